@@ -1,0 +1,4 @@
+#pragma once
+namespace host {
+const char* Version();
+}

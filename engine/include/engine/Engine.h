@@ -1,0 +1,15 @@
+#pragma once
+// Umbrella header of the engine layer.
+#include "engine/Assets.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
+#include "engine/Numerics.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Singleton.h"
+#include "engine/Time.h"
+#include "engine/Utf8.h"
+#include "engine/UI.h"

@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+Runtime::Runtime() : active_(std::make_unique<Scene>("")) {}
+
+Runtime& Runtime::Get() {
+    static Runtime* rt = new Runtime();  // lives to process end; Reset() empties it
+    return *rt;
+}
+
+void Runtime::Reset() {
+    Runtime& rt = Get();
+    rt.building_ = 0;
+    rt.pendingScene_.clear();
+    rt.UnloadActive();
+    for (auto& root : rt.persistent_.roots_)
+        if (root->IsAlive()) root->MarkTreeDestroyed();
+    for (auto& root : rt.persistent_.roots_) rt.buriedObjects_.push_back(std::move(root));
+    rt.persistent_.roots_.clear();
+    rt.FreeBuried();
+    rt.active_ = std::make_unique<Scene>("");
+    rt.timers_.clear();
+    rt.registry_.clear();
+    rt.pendingAwake_.clear();
+    rt.builders_.clear();
+    rt.hooks_.clear();
+    Time::Reset();
+    Random::ClearScript();
+    Log::ClearCapture();
+}
+
+void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {
+    for (auto& [n, b] : builders_)
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    builders_.emplace_back(name, std::move(builder));
+}
+
+bool Runtime::HasScene(const std::string& name) const {
+    return std::any_of(builders_.begin(), builders_.end(), [&](const auto& p) { return p.first == name; });
+}
+
+std::vector<std::string> Runtime::SceneNames() const {
+    std::vector<std::string> out;
+    for (const auto& p : builders_) out.push_back(p.first);
+    return out;
+}
+
+void Runtime::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("场景不存在: " + name);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+bool Runtime::LoadSceneNow(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("场景不存在: " + name);
+        return false;
+    }
+    DoLoadScene(name);
+    return true;
+}
+
+const std::string& Runtime::activeSceneName() const { return active_->name(); }
+
+std::vector<Scene*> Runtime::LoadedScenes() { return {active_.get(), &persistent_}; }
+
+void Runtime::UnloadActive() {
+    for (auto& root : active_->roots_)
+        if (root->IsAlive()) root->MarkTreeDestroyed();
+    for (auto& root : active_->roots_) buriedObjects_.push_back(std::move(root));
+    active_->roots_.clear();
+}
+
+void Runtime::DoLoadScene(const std::string& requested) {
+    const std::string name = requested;  // may alias pendingScene_
+    pendingScene_.clear();
+    UnloadActive();
+    FreeBuried();
+    active_ = std::make_unique<Scene>(name);
+    SceneBuilder builder;
+    for (auto& [n, b] : builders_)
+        if (n == name) builder = b;
+    BeginBuild();
+    builder(*active_);
+    EndBuild();
+    Log::Info("场景已加载: " + name);
+}
+
+void Runtime::BeginBuild() {
+    if (building_++ == 0) pendingAwake_.clear();
+}
+
+void Runtime::EndBuild() {
+    if (building_ == 0 || --building_ > 0) return;
+    AwakenPending();
+}
+
+void Runtime::AwakenPending() {
+    // Creation calls for everything the build made, in creation order, then the enable calls.
+    auto made = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::vector<Ref<Component>> refs(made.begin(), made.end());
+    for (auto& r : refs) {
+        Component* c = r.get();
+        if (!c || c->awoken_ || !c->owner_->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->IsAlive() && c->enabled_ && !c->enableNotified_ && c->owner_->activeInHierarchy()) {
+            c->enableNotified_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void Runtime::Register(Component* c) {
+    c->serial_ = nextSerial_++;
+    registry_.push_back(c);
+    if (building_ > 0) pendingAwake_.push_back(c);
+}
+
+void Runtime::Unregister(Component* c) {
+    auto it = std::find(registry_.begin(), registry_.end(), c);
+    if (it != registry_.end()) *it = nullptr;
+    std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Runtime::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back(std::move(object)); }
+void Runtime::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
+
+void Runtime::FreeBuried() {
+    while (!buriedObjects_.empty() || !buriedComponents_.empty()) {
+        auto objects = std::move(buriedObjects_);
+        auto components = std::move(buriedComponents_);
+        buriedObjects_.clear();
+        buriedComponents_.clear();
+        objects.clear();
+        components.clear();
+    }
+    std::erase(registry_, nullptr);
+}
+
+uint64_t Runtime::StartTimer(const Object* owner, double seconds, std::function<void()> fn, bool unscaled,
+                             std::string label) {
+    Timer t;
+    t.id = nextTimerId_++;
+    t.unscaled = unscaled;
+    t.due = (unscaled ? Time::unscaledTime() : Time::time()) + (seconds > 0 ? seconds : 0);
+    t.owned = owner != nullptr;
+    if (owner) t.owner = owner->LivenessToken();
+    t.fn = std::move(fn);
+    t.label = std::move(label);
+    timers_.push_back(std::move(t));
+    return timers_.back().id;
+}
+
+void Runtime::CancelTimer(uint64_t id) {
+    std::erase_if(timers_, [id](const Timer& t) { return t.id == id; });
+}
+
+void Runtime::RunTimers() {
+    // Timers started during this pass wait for a later frame, even with a delay of 0.
+    const uint64_t lastId = nextTimerId_;
+    while (true) {
+        const double now = Time::time(), nowWall = Time::unscaledTime();
+        auto best = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+            if (it->id >= lastId) continue;
+            if (it->due > (it->unscaled ? nowWall : now)) continue;
+            if (best == timers_.end() || it->due < best->due || (it->due == best->due && it->id < best->id)) best = it;
+        }
+        if (best == timers_.end()) return;
+        Timer t = std::move(*best);
+        timers_.erase(best);
+        if (t.owned && t.owner.expired()) {
+            if (!t.label.empty()) Log::Info("定时调用的对象已销毁, 跳过: " + t.label);
+            continue;
+        }
+        if (t.fn) t.fn();
+    }
+}
+
+void Runtime::AddFrameHook(Phase phase, std::function<void()> hook) { hooks_[phase].push_back(std::move(hook)); }
+
+void Runtime::Step(float dt) {
+    Time::Advance(dt);
+    for (auto& h : hooks_[Phase::BeforeUpdate]) h();
+    const size_t count = registry_.size();
+    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+    for (auto& h : hooks_[Phase::AfterUpdate]) h();
+    RunTimers();
+    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
+        Component* c = registry_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+    for (auto& h : hooks_[Phase::EndOfFrame]) h();
+    FreeBuried();
+    if (!pendingScene_.empty()) DoLoadScene(pendingScene_);
+}
+
+void Runtime::StepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Runtime::RunFor(double seconds, float dt) {
+    const double end = Time::unscaledTime() + seconds - 1e-9;
+    while (Time::unscaledTime() < end) Step(dt);
+}
+
+}  // namespace engine
