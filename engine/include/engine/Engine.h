@@ -13,3 +13,4 @@
 #include "engine/Time.h"
 #include "engine/Utf8.h"
 #include "engine/UI.h"
+#include "engine/SaveFields.h"

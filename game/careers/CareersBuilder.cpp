@@ -1,0 +1,7 @@
+#include "game/careers/CareersBuilder.h"
+
+namespace game::careers {
+
+void BuildMainScene(SceneContext& /*ctx*/) {}
+
+}  // namespace game::careers

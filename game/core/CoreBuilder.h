@@ -1,0 +1,18 @@
+#pragma once
+#include "game/scenes/SceneContext.h"
+
+namespace game::core {
+
+// Creates this subsystem's objects of "MainScene".
+void BuildMainScene(SceneContext& ctx);
+
+}  // namespace game::core
+
+namespace game::core {
+
+// Creates the objects of the title scene "Menu".
+void BuildMenuScene(SceneContext& ctx);
+// Creates save_manager; the main scene calls it after every table-owning manager exists.
+void BuildSaveManager(SceneContext& ctx);
+
+}  // namespace game::core

@@ -1,0 +1,7 @@
+#include "game/phone/PhoneBuilder.h"
+
+namespace game::phone {
+
+void BuildMainScene(SceneContext& /*ctx*/) {}
+
+}  // namespace game::phone

@@ -1,0 +1,7 @@
+#include "game/town/TownBuilder.h"
+
+namespace game::town {
+
+void BuildMainScene(SceneContext& /*ctx*/) {}
+
+}  // namespace game::town
