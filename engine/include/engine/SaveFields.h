@@ -32,13 +32,14 @@ public:
     void Field(std::string_view name, T& member) {
         const std::string key(name);
         switch (mode_) {
-            case Mode::Write: (*out_)[key] = member; break;
+            // Through nlohmann::json: the record macros only define conversions for that type.
+            case Mode::Write: (*out_)[key] = nlohmann::ordered_json(nlohmann::json(member)); break;
             case Mode::ListNames: names_->push_back(key); break;
             case Mode::Read: {
                 auto it = in_->find(key);
                 if (it == in_->end()) return;
                 try {
-                    T value = it->template get<T>();
+                    T value = nlohmann::json(*it).template get<T>();
                     member = std::move(value);
                 } catch (const std::exception& e) {
                     ++errors_;
