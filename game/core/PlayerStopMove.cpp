@@ -1,0 +1,3 @@
+#include "game/core/PlayerStopMove.h"
+
+void PlayerStopMove::_PlayerStopMove() { engine::NotBuiltYet("PlayerStopMove._PlayerStopMove"); }
