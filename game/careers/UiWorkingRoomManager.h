@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+// The rented design studio: lease, applicants, workstations and staff.
+class UiWorkingRoomManager : public engine::Component {
+public:
+    static inline engine::Ref<UiWorkingRoomManager> _instance;
+    static UiWorkingRoomManager* Instance() { return engine::FindOrCreateInstance(_instance, "UiWorkingRoomManager"); }
+
+    int 是否生成应聘人才信息 = 0;
+    int BoolRentUIWorkingRoom = 0;
+    int 工作室租期 = 0;  // rounds left of the studio lease
+    int UiWorkingRoomRent = 0;
+
+    void RandomCreateTalentinfo(int num);
+    void WorkstationEveryDayeUpdate();
+    void 更新工作室每日看板的函数();
+    void AllStaffFirstSalaryToSecond();
+    void 设计师高效插件生效更新员工工作能力和订单目标进度降低();
+    void 工作室到期自动退租();
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+// Shops' per-round prices, the temporary vendor and the lottery.
+class CommodityManager : public engine::Component {
+public:
+    static inline engine::Ref<CommodityManager> _instance;
+    static CommodityManager* Instance() { return engine::FindOrCreateInstance(_instance, "CommodityManager"); }
+
+    int 你本期中奖金额 = 0;  // winnings of the last draw
+    int 彩票中奖索引 = 0;    // ticket bought this round, 1..4; 0 none
+    int 是否更新商品价格 = 0;  // the price roll runs only at 1
+
+    void 彩票开奖();
+    void 判断临时商人商品是否显示的函数();
+    void 更新商品价格();
+};

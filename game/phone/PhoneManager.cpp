@@ -1,0 +1,13 @@
+#include "game/phone/PhoneManager.h"
+
+void PhoneManager::随机刷新商品_纵向() {
+    engine::NotBuiltYet("PhoneManager.随机刷新商品_纵向");
+}
+
+void PhoneManager::拼多多已购买物品到货() {
+    engine::NotBuiltYet("PhoneManager.拼多多已购买物品到货");
+}
+
+void PhoneManager::CreateNotes(int /*NotesIndex*/) {
+    engine::NotBuiltYet("PhoneManager.CreateNotes");
+}

@@ -1,0 +1,1 @@
+#include "game/platform/AD_Manager.h"

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+// The rewarded-video offers available this round.
+class AD_Manager : public engine::Component {
+public:
+    static inline engine::Ref<AD_Manager> _instance;
+    static AD_Manager* Instance() { return engine::FindOrCreateInstance(_instance, "AD_Manager"); }
+
+    int 看回体力广告次数 = 0;
+    bool 是否显示回体力广告按钮 = false;
+    int 拼多多看广告次数 = 0;
+    bool 是否显示拼多多广告按钮 = false;
+    std::string 是否双倍收获作物 = "否";
+    std::string 是否免治疗费 = "否";
+    bool 是否显示垃圾回收站广告按钮 = false;
+
+};

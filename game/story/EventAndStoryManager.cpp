@@ -1,0 +1,29 @@
+#include "game/story/EventAndStoryManager.h"
+
+void EventAndStoryManager::RandomDialogOnRoundStart() {
+    engine::NotBuiltYet("EventAndStoryManager.RandomDialogOnRoundStart");
+}
+
+void EventAndStoryManager::回合开始时判断何同学事件8是否执行() {
+    engine::NotBuiltYet("EventAndStoryManager.回合开始时判断何同学事件8是否执行");
+}
+
+void EventAndStoryManager::PutOnRandomEvent() {
+    engine::NotBuiltYet("EventAndStoryManager.PutOnRandomEvent");
+}
+
+void EventAndStoryManager::ChangeWeather() {
+    engine::NotBuiltYet("EventAndStoryManager.ChangeWeather");
+}
+
+void EventAndStoryManager::判断事件是否执行() {
+    engine::NotBuiltYet("EventAndStoryManager.判断事件是否执行");
+}
+
+void EventAndStoryManager::老哥借钱事件结果() {
+    engine::NotBuiltYet("EventAndStoryManager.老哥借钱事件结果");
+}
+
+void EventAndStoryManager::任务27事件结果() {
+    engine::NotBuiltYet("EventAndStoryManager.任务27事件结果");
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+// Relationships and the relation panel.
+class WIN6_And_Relation_Manager : public engine::Component {
+public:
+    static inline engine::Ref<WIN6_And_Relation_Manager> _instance;
+    static WIN6_And_Relation_Manager* Instance() { return engine::FindOrCreateInstance(_instance, "WIN6_And_Relation_Manager"); }
+
+    int 小花表白失败后冷却 = 0;
+    int 艾薇表白失败后冷却 = 0;
+    int 何同学死党成失败后冷却 = 0;
+    int 林婉静表白失败后冷却 = 0;
+    int 何同学患难之交所需金钱 = 0;
+
+    void ResetNpcTimes();
+    void NPC好感度特殊效果();
+    void RandomNpcBoolBusyVoid();
+    void 微信好友随机主动发微信消息给你();
+};

@@ -1,0 +1,1 @@
+#include "game/town/MapsSwitchManager.h"
