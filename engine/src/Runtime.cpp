@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Services.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-Runtime::Runtime() : active_(std::make_unique<Scene>("")) {}
+Runtime::Runtime() : active_(std::make_unique<Scene>("")) { detail::InstallEngineServices(*this); }
 
 Runtime& Runtime::Get() {
     static Runtime* rt = new Runtime();  // lives to process end; Reset() empties it
@@ -30,6 +31,7 @@ void Runtime::Reset() {
     rt.pendingAwake_.clear();
     rt.builders_.clear();
     rt.hooks_.clear();
+    detail::InstallEngineServices(rt);
     Time::Reset();
     Random::ClearScript();
     Log::ClearCapture();

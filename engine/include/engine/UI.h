@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
@@ -12,6 +14,7 @@ public:
     std::string text;
     Color color = Color::White();
     int fontSize = 28;
+    bool raycastTarget = true;
 };
 
 // Picture by sprite name, tint colour and fill amount (for progress bars drawn as fills).
@@ -27,8 +30,10 @@ class Button : public Cloneable<Button> {
 public:
     bool interactable = true;
     Event<> onClick;
-    // A press as the pointer would give it: only when interactable and active and enabled.
+    // A press as the pointer would give it: only when interactable (its own flag and every
+    // CanvasGroup above it) and active and enabled.
     bool Press();
+    bool IsInteractable() const;
 };
 
 class Slider : public Cloneable<Slider> {
@@ -50,6 +55,8 @@ public:
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
     bool interactable = true;
     Event<bool> onValueChanged;
+    // A click as the pointer would give it: flips the toggle when interactable and active.
+    bool Press();
 
 private:
     bool isOn_ = false;
@@ -61,6 +68,8 @@ public:
     bool interactable = true;
     Event<std::string> onEndEdit;
     Event<std::string> onValueChanged;
+    // What the host does when the player types into the field: sets the text and tells both listeners.
+    void SubmitText(const std::string& typed);
 };
 
 class Scrollbar : public Cloneable<Scrollbar> {
@@ -76,11 +85,63 @@ public:
     void OnCloned(const CloneMap& map) override { map.Remap(content); }
 };
 
+// Group transparency. A non-interactable group makes the buttons below it inert; a group that does
+// not block raycasts hides its subtree from the pointer hit test.
 class CanvasGroup : public Cloneable<CanvasGroup> {
 public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+};
+
+// Sizes a rectangle to its content along each axis.
+class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+};
+
+// Layout has no solver here; a rebuild request is recorded per object so callers and tests can see it.
+class LayoutRebuilder {
+public:
+    static void ForceRebuildLayoutImmediate(Transform& rect);
+    static void MarkLayoutForRebuild(Transform& rect);
+    static int RebuildCount(const GameObject* object);
+    static void Reset();
+};
+
+// Screen rectangle of a UI object: centred on its position, size = sizeDelta x lossy scale.
+struct ScreenRect {
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    bool Contains(Vector2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+ScreenRect GetScreenRect(const Transform& rect);
+// World corners in the order bottom-left, top-left, top-right, bottom-right.
+std::array<Vector3, 4> GetWorldCorners(const Transform& rect);
+
+// Typing animation on a Text: the Text holds the whole line, the visible part grows at
+// charactersPerSecond of game time. Counts skip markup tags and count one per character
+// (a Chinese character is one).
+class TypingText : public Cloneable<TypingText> {
+public:
+    float charactersPerSecond = 20;
+
+    // Puts `line` on the Text (on this object) and starts revealing it from nothing.
+    void StartTyping(const std::string& line);
+    // Reveals everything at once.
+    void ShowAll();
+    bool isTyping() const { return visibleCharacters() < totalCharacters(); }
+    int visibleCharacters() const;
+    int totalCharacters() const { return total_; }
+    // The revealed prefix with its markup tags (what the host draws).
+    std::string VisibleText() const;
+    void Update() override;
+
+private:
+    std::string line_;
+    int total_ = 0;
+    double revealed_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/Scene.h"
+#include "engine/UI.h"
+
+namespace engine {
+namespace {
+
+bool IsRaycastTarget(const GameObject& o) {
+    if (auto* img = o.GetComponent<Image>(); img && img->enabled() && img->raycastTarget) return true;
+    if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget) return true;
+    if (auto* btn = o.GetComponent<Button>(); btn && btn->enabled()) return true;
+    return false;
+}
+
+// Pre-order walk = drawing order: a parent under its children, earlier siblings under later ones.
+void CollectDrawn(const GameObject& o, Vector2 p, std::vector<GameObject*>& out) {
+    if (!o.activeSelf() || !o.IsAlive()) return;
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return;
+    if (o.transform().isRect && IsRaycastTarget(o) && GetScreenRect(o.transform()).Contains(p))
+        out.push_back(const_cast<GameObject*>(&o));
+    for (const auto& child : o.children()) CollectDrawn(*child, p, out);
+}
+
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastUI(Vector2 screen) {
+    std::vector<GameObject*> drawn;
+    for (Scene* scene : Runtime::Get().LoadedScenes())
+        for (const auto& root : scene->roots()) CollectDrawn(*root, screen, drawn);
+    std::vector<RaycastResult> out;
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) out.push_back({*it, true, nullptr});
+    return out;
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+    std::vector<RaycastResult> out = RaycastUI(screen);
+    if (Camera* cam = Camera::main()) {
+        const Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        for (Collider2D* c : Physics2D::OverlapPointAll({w.x, w.y})) out.push_back({c->gameObject(), false, c});
+    }
+    return out;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) {
+    results = RaycastAll(data.position);
+}
+
+bool EventSystem::IsPointerOverLayer(std::string_view layer) {
+    const Vector3 m = Input::mousePosition();
+    for (const auto& hit : RaycastUI({m.x, m.y}))
+        if (hit.gameObject->layer == layer) return true;
+    return false;
+}
+
+bool EventSystem::IsPointerOverGameObject() {
+    const Vector3 m = Input::mousePosition();
+    return !RaycastUI({m.x, m.y}).empty();
+}
+
+bool EventSystem::RoutePress(Vector2 screen) {
+    const auto hits = RaycastUI(screen);
+    if (hits.empty()) return false;
+    for (GameObject* o = hits.front().gameObject; o; o = o->parent()) {
+        if (auto* b = o->GetComponent<Button>(); b && b->enabled()) return b->Press();
+        if (auto* t = o->GetComponent<Toggle>(); t && t->enabled()) return t->Press();
+    }
+    return false;
+}
+
+void EventSystem::ProcessFrame() {
+    if (!Input::GetMouseButtonDown(0)) return;
+    const Vector3 m = Input::mousePosition();
+    RoutePress({m.x, m.y});
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "Services.h"
+
+#include "engine/Animation.h"
+#include "engine/Application.h"
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
+#include "engine/Scene.h"
+#include "engine/UI.h"
+
+namespace engine::detail {
+
+void InstallEngineServices(Runtime& rt) {
+    Input::Reset();
+    Screen::Reset();
+    Physics2D::Reset();
+    Application::Reset();
+    AnimationClips::Reset();
+    Resources::Reset();
+    AudioSource::ClearHistory();
+    LayoutRebuilder::Reset();
+    rt.AddFrameHook(Runtime::Phase::BeforeUpdate, [] {
+        Input::BeginFrame();
+        EventSystem::ProcessFrame();
+    });
+    rt.AddFrameHook(Runtime::Phase::AfterUpdate, [] { Physics2D::StepTriggers(); });
+    rt.AddFrameHook(Runtime::Phase::EndOfFrame, [] { Input::EndFrame(); });
+}
+
+}  // namespace engine::detail
