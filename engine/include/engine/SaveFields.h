@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -13,12 +14,19 @@ namespace engine {
 // declare their JSON form once (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT).
 class SaveFields {
 public:
-    enum class Mode { Write, Read, ListNames };
+    enum class Mode { Write, Read, ListNames, Check };
 
     // Write: fills `out`. Read: restores the fields `in` holds, leaves the others untouched.
     static SaveFields Writer(nlohmann::ordered_json& out) { return SaveFields(Mode::Write, &out, nullptr); }
     static SaveFields Reader(const nlohmann::ordered_json& in, std::string owner) {
         SaveFields f(Mode::Read, nullptr, &in);
+        f.owner_ = std::move(owner);
+        return f;
+    }
+    // Check: tries every field `in` holds without touching the members; errors() and firstError()
+    // tell whether a Read would succeed.
+    static SaveFields Checker(const nlohmann::ordered_json& in, std::string owner) {
+        SaveFields f(Mode::Check, nullptr, &in);
         f.owner_ = std::move(owner);
         return f;
     }
@@ -35,6 +43,16 @@ public:
             // Through nlohmann::json: the record macros only define conversions for that type.
             case Mode::Write: (*out_)[key] = nlohmann::ordered_json(nlohmann::json(member)); break;
             case Mode::ListNames: names_->push_back(key); break;
+            case Mode::Check: {
+                auto it = in_->find(key);
+                if (it == in_->end()) return;
+                try {
+                    (void)it->template get<T>();
+                } catch (const std::exception& e) {
+                    if (errors_++ == 0) firstError_ = owner_ + "." + key + " (" + e.what() + ")";
+                }
+                break;
+            }
             case Mode::Read: {
                 auto it = in_->find(key);
                 if (it == in_->end()) return;
@@ -52,6 +70,7 @@ public:
 
     Mode mode() const { return mode_; }
     int errors() const { return errors_; }
+    const std::string& firstError() const { return firstError_; }
 
 private:
     SaveFields(Mode m, nlohmann::ordered_json* out, const nlohmann::ordered_json* in) : mode_(m), out_(out), in_(in) {}
@@ -60,6 +79,7 @@ private:
     const nlohmann::ordered_json* in_;
     std::vector<std::string>* names_ = nullptr;
     std::string owner_;
+    std::string firstError_;
     int errors_ = 0;
 };
 
