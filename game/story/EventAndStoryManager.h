@@ -9,6 +9,9 @@ public:
     static inline engine::Ref<EventAndStoryManager> _instance;
     static EventAndStoryManager* Instance() { return engine::FindOrCreateInstance(_instance, "EventAndStoryManager"); }
 
+    int RandomEvent3Time = 0;   // heat wave
+    int RandomEvent11Time = 0;  // comfortable weather
+
     void RandomDialogOnRoundStart();
     void 回合开始时判断何同学事件8是否执行();
     void PutOnRandomEvent();

@@ -1,0 +1,44 @@
+#pragma once
+// Shared fixture of the game's tests: an empty world with the fake clock, then either the real
+// main scene (every subsystem builder) or a small scene of the test's own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneContext.h"
+
+class GameFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override { engine::Runtime::Reset(); }
+    void TearDown() override { engine::Runtime::Reset(); }
+
+    engine::Runtime& rt() { return engine::Runtime::Get(); }
+
+    // The game's "MainScene" as the builders make it; the creation calls have run, no frame yet.
+    void LoadMainScene() {
+        game::RegisterScenes();
+        ASSERT_TRUE(rt().LoadSceneNow("MainScene"));
+    }
+    // The game's "Menu" scene.
+    void LoadMenuScene() {
+        game::RegisterScenes();
+        ASSERT_TRUE(rt().LoadSceneNow("Menu"));
+    }
+    // A small scene: the canvas and world roots, then whatever `build` adds.
+    void LoadScene(std::function<void(game::SceneContext&)> build, const std::string& name = "Fixture") {
+        rt().RegisterScene(name, [build = std::move(build)](engine::Scene&) {
+            game::SceneContext ctx = game::MakeSceneRoots();
+            if (build) build(ctx);
+        });
+        ASSERT_TRUE(rt().LoadSceneNow(name));
+    }
+
+    void Frames(int count, float dt = kFrame) { rt().StepFrames(count, dt); }
+    // Runs frames until `seconds` of wall-clock time (which equals game time at time scale 1) passed.
+    void Seconds(double seconds, float dt = kFrame) { rt().RunFor(seconds, dt); }
+};
