@@ -1,0 +1,212 @@
+#include <string>
+#include <vector>
+
+#include "engine/Fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A canvas at the screen centre and a camera at the world origin.
+class UiPointerTest : public EngineTest {
+protected:
+    GameObject* canvas = nullptr;
+    std::vector<std::string> clicks;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = GameObject::CreateUI("Canvas", nullptr, {960, 540}, {1920, 1080});
+        auto* cam = GameObject::Create("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().localPosition = {0, 0, -10};
+        cam->AddComponent<Camera>();
+    }
+    Button* button(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+        auto* o = GameObject::CreateUI(name, parent, pos, size);
+        o->layer = "UI";
+        o->AddComponent<Image>();
+        auto* b = o->AddComponent<Button>();
+        b->onClick.AddListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    std::vector<std::string> hitNames(Vector2 p) {
+        std::vector<std::string> out;
+        for (const auto& h : EventSystem::RaycastAll(p)) out.push_back(h.gameObject->name);
+        return out;
+    }
+    void tap(Vector2 p) {
+        Input::InjectPress(p);
+        rt().Step(1.0f / 60);
+    }
+};
+
+TEST_F(UiPointerTest, ClickListenersKeepTheirTiersAndRunAsSnapshot) {
+    auto* b = button(canvas, "B", {}, {100, 100});
+    std::vector<std::string> order;
+    b->onClick.AddPersistentListener([&] { order.push_back("scene"); });
+    b->onClick.AddListener([&] {
+        order.push_back("runtime");
+        // Clearing and adding while the click runs touches only later clicks.
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([&] { order.push_back("added"); });
+    });
+    ASSERT_TRUE(b->Press());
+    EXPECT_EQ(order, (std::vector<std::string>{"scene", "runtime"}));
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B"})) << "the fixture's listener ran from the snapshot";
+    order.clear();
+    ASSERT_TRUE(b->Press());
+    EXPECT_EQ(order, (std::vector<std::string>{"scene", "added"}));
+    EXPECT_EQ(b->onClick.PersistentListenerCount(), 1);
+}
+
+TEST_F(UiPointerTest, ProgrammaticPressObeysInteractableActiveAndGroups) {
+    struct Case {
+        const char* what;
+        void (*setup)(GameObject* group, Button* b);
+        bool clicks;
+    };
+    const Case cases[] = {
+        {"plain", [](GameObject*, Button*) {}, true},
+        {"not interactable", [](GameObject*, Button* b) { b->interactable = false; }, false},
+        {"button disabled", [](GameObject*, Button* b) { b->setEnabled(false); }, false},
+        {"parent inactive", [](GameObject* g, Button*) { g->SetActive(false); }, false},
+        {"group not interactable",
+         [](GameObject* g, Button*) { g->AddComponent<CanvasGroup>()->interactable = false; }, false},
+        {"group transparent only", [](GameObject* g, Button*) { g->AddComponent<CanvasGroup>()->alpha = 0; },
+         true},
+    };
+    for (const auto& c : cases) {
+        auto* group = GameObject::CreateUI("Group", canvas, {}, {400, 400});
+        auto* b = button(group, c.what, {}, {100, 100});
+        c.setup(group, b);
+        clicks.clear();
+        EXPECT_EQ(b->Press(), c.clicks) << c.what;
+        EXPECT_EQ(clicks.size(), c.clicks ? 1u : 0u) << c.what;
+        Destroy(group);
+    }
+}
+
+TEST_F(UiPointerTest, HitOrderIsUiTopmostFirstThenEnabledColliders) {
+    // Drawing order: the panel, then its child, then a later sibling of the panel.
+    auto* panel = GameObject::CreateUI("Panel", canvas, {0, 0}, {600, 600});
+    panel->AddComponent<Image>();
+    auto* child = GameObject::CreateUI("Child", panel, {0, 0}, {200, 200});
+    child->AddComponent<Text>()->text = "x";
+    auto* later = GameObject::CreateUI("Later", canvas, {50, 0}, {200, 200});
+    later->AddComponent<Image>();
+    auto* noTarget = GameObject::CreateUI("NoTarget", canvas, {0, 0}, {200, 200});
+    noTarget->AddComponent<Image>()->raycastTarget = false;
+    auto* hidden = GameObject::CreateUI("Hidden", canvas, {0, 0}, {200, 200});
+    hidden->AddComponent<Image>();
+    hidden->SetActive(false);
+
+    // World objects at the screen centre (the camera looks at the origin).
+    auto* npc = GameObject::Create("Npc");
+    npc->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto* off = GameObject::Create("Switched");
+    off->AddComponent<BoxCollider2D>()->setEnabled(false);
+    auto* far = GameObject::Create("Far");
+    far->transform().localPosition = {6, 0, 0};
+    far->AddComponent<BoxCollider2D>();
+
+    EXPECT_EQ(hitNames({960, 540}), (std::vector<std::string>{"Later", "Child", "Panel", "Npc"}))
+        << "the canvas root has no image: only raycast targets count";
+    const auto hits = EventSystem::RaycastAll({960, 540});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_TRUE(hits[0].isUI);
+    EXPECT_FALSE(hits[3].isUI);
+    EXPECT_EQ(hits[3].collider, npc->GetComponent<Collider2D>());
+}
+
+TEST_F(UiPointerTest, OnlyRaycastTargetsAndBlockingGroupsAreHit) {
+    auto* panel = GameObject::CreateUI("Panel", canvas, {0, 0}, {600, 600});
+    panel->AddComponent<Image>();
+    auto* ghost = GameObject::CreateUI("Ghost", canvas, {0, 0}, {600, 600});
+    ghost->AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    auto* inside = GameObject::CreateUI("Inside", ghost, {0, 0}, {100, 100});
+    inside->AddComponent<Image>();
+    auto* scaled = GameObject::CreateUI("Scaled", canvas, {0, 0}, {100, 100});
+    scaled->transform().localScale = {4, 4, 1};
+    scaled->AddComponent<Image>();
+
+    EXPECT_EQ(hitNames({960, 540}), (std::vector<std::string>{"Scaled", "Panel"}));
+    EXPECT_EQ(hitNames({960 + 190, 540}), (std::vector<std::string>{"Scaled", "Panel"})) << "size x lossy scale";
+    EXPECT_EQ(hitNames({960 + 210, 540}), (std::vector<std::string>{"Panel"}));
+    EXPECT_TRUE(hitNames({10, 10}).empty());
+}
+
+TEST_F(UiPointerTest, PointerPressClicksOnlyTheInnermostTopmostButton) {
+    auto* outer = button(canvas, "Outer", {}, {600, 600});
+    auto* inner = button(outer->gameObject(), "Inner", {}, {200, 200});
+    auto* label = GameObject::CreateUI("Text", inner->gameObject(), {}, {150, 50});
+    label->AddComponent<Text>()->text = "确定";
+    button(canvas, "Cover", {250, 0}, {100, 100});
+
+    tap({960, 540});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Inner"})) << "a label passes the press to its button";
+    clicks.clear();
+    tap({960 + 150, 540});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Outer"}));
+    clicks.clear();
+    tap({960 + 250, 540});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Cover"})) << "the later sibling is drawn over Outer";
+    clicks.clear();
+
+    // An inert button on top still takes the press: nothing below is clicked.
+    inner->interactable = false;
+    tap({960, 540});
+    EXPECT_TRUE(clicks.empty());
+    rt().Step(1.0f / 60);
+    EXPECT_TRUE(clicks.empty()) << "a press is one frame only";
+}
+
+TEST_F(UiPointerTest, InjectedPressIsOneFrameAndPointerOverUiLayerIsTold) {
+    auto* hud = GameObject::CreateUI("Hud", canvas, {-800, 400}, {200, 100});
+    hud->layer = "UI";
+    hud->AddComponent<Image>();
+    auto* deco = GameObject::CreateUI("Deco", canvas, {800, 400}, {200, 100});
+    deco->layer = "Default";
+    deco->AddComponent<Image>();
+
+    bool seenDown = false, seenHeld = false;
+    struct Watch : Component {
+        bool* down;
+        bool* held;
+        void Update() override {
+            *down = *down || Input::GetMouseButtonDown(0);
+            *held = *held || Input::GetMouseButton(0);
+        }
+    };
+    auto* w = GameObject::Create("W")->AddComponent<Watch>();
+    w->down = &seenDown;
+    w->held = &seenHeld;
+
+    Input::InjectPress({160, 940});
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "injected for the next frame";
+    rt().Step(1.0f / 60);
+    EXPECT_TRUE(seenDown);
+    EXPECT_TRUE(seenHeld);
+    EXPECT_EQ(Input::mousePosition(), (Vector3{160, 940, 0}));
+    EXPECT_TRUE(EventSystem::IsPointerOverUILayer());
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "cleared after the frame";
+    rt().Step(1.0f / 60);
+    EXPECT_TRUE(Input::GetMouseButtonUp(0) || !Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+
+    Input::InjectPointerPosition({1760, 940});
+    rt().Step(1.0f / 60);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::IsPointerOverUILayer()) << "an element on another layer does not count";
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+TEST_F(UiPointerTest, DestroyingTheButtonsWindowDuringItsClickIsSafe) {
+    auto* window = GameObject::CreateUI("Window", canvas, {}, {400, 400});
+    auto* b = button(window, "Close", {}, {100, 100});
+    b->onClick.AddListener([window] { Destroy(window); });
+    tap({960, 540});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
+    EXPECT_TRUE(EventSystem::RaycastUI({960, 540}).empty());
+}
+
+}  // namespace
