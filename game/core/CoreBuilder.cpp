@@ -24,8 +24,12 @@ void BuildRoundObjects(SceneContext& ctx) {
     rm->MonAndDayText = layout::Label(dateBar, "MonAndDayText", "", {20, -20}, {120, 40});
 
     // Hidden until NextRound shows it; the animation hides it again when it has played.
+    // Shown by NextRound for the length of its clip.
     engine::GameObject* overlay =
         layout::Panel(ctx.canvas, "NextRoundAnimation", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    auto* clip = overlay->AddComponent<engine::Animation>();
+    clip->clip = "NextRoundAnimation";
+    clip->playAutomatically = false;  // NextRound plays it
     rm->Animation_日期 = layout::Label(overlay, "Animation_日期", "", {0, 60}, {600, 100});
     rm->Animation_第几天 = layout::Label(overlay, "Animation_第几天", "", {0, -60}, {800, 80});
 }
