@@ -1,16 +1,221 @@
 #include "game/core/CoreBuilder.h"
 
+#include "engine/Audio.h"
+#include "engine/Camera.h"
+#include "engine/Physics2D.h"
 #include "game/core/A1_ScriptManager.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/AudioManager.h"
+#include "game/core/CameraFollow.h"
+#include "game/core/CameraFollowControl.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptAutoDestroy.h"
 #include "game/core/GlobalPromptManagger.h"
+#include "game/core/PlayerAnimationControl.h"
+#include "game/core/PlayerControl.h"
+#include "game/core/PlayerStopMove.h"
 #include "game/core/RoundManager.h"
+#include "game/core/StopMove.h"
 #include "game/core/ValueManager.h"
+#include "game/town/MapsSwitchManager.h"
 #include "game/scenes/Layout.h"
 
 namespace game::core {
 
 namespace {
+
+// --- Player, places, camera and sound -------------------------------------------------------
+// The thirteen places all sit at the world origin, one shown at a time. Each has two stop markers
+// (the ends of the walkable strip, at the player's height) and two camera markers (the camera
+// stops when they come on screen, so the camera's x stays within [camMin, camMax]). Scene values
+// chosen here: the bounds below, camera smoothing 5 per second, an orthographic size of 5, the
+// player starting at home at x -7.33 facing right.
+struct PlaceBounds {
+    const char* name;       // the place object
+    const char* markerKey;  // prefix of its marker fields
+    float stopL, stopR;     // stop markers
+    float camMin, camMax;   // range of the camera's x
+    float playerY;
+};
+constexpr PlaceBounds kPlaceBounds[] = {
+    {"Home", "Home", -8.6f, 6.5f, -3.3f, 2.1f, -1.83f},
+    {"ADshop", "ADshop", -6.5f, 6.0f, -1.0f, 1.0f, -1.83f},
+    {"GovernmentCenter", "GovernmentCenter", -5.5f, 9.5f, -3.9f, 3.9f, -1.83f},
+    {"NetBar", "NetBar", -6.2f, 6.2f, -0.5f, 0.5f, -1.83f},
+    {"PublicStore", "PublicStore", -6.5f, 7.0f, -1.0f, 1.0f, -1.83f},
+    {"BuildingSite", "BuildingSite", -8.0f, 6.0f, -2.0f, 2.0f, -1.83f},
+    {"Hometown", "Hometown", -10.0f, 10.0f, -5.0f, 5.0f, -1.83f},
+    {"Market", "WetMarket", -30.0f, 32.0f, -26.6f, 26.6f, -1.35f},
+    {"UiWorkingRoom", "UiWorkingRoom", -9.0f, 9.0f, -3.4f, 3.4f, -1.83f},
+    {"BigFarmland", "BigFarmland", -10.0f, 10.0f, -4.5f, 4.5f, -1.83f},
+    {"HighSchool", "HighSchool", -12.0f, 12.0f, -6.0f, 6.0f, -1.83f},
+    {"Stadium", "Stadium", -8.0f, 8.0f, -5.8f, 5.8f, -1.83f},
+    {"Hospital", "Hospital", -6.5f, 8.0f, -0.5f, 3.0f, -1.83f},
+};
+constexpr float kOrthographicSize = 5;
+constexpr float kCameraHalfWidth = kOrthographicSize * layout::kScreenWidth / layout::kScreenHeight;
+
+engine::GameObject* WorldObject(const std::string& name, engine::GameObject* parent, engine::Vector3 pos) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    o->transform().localPosition = pos;
+    return o;
+}
+
+engine::GameObject* StopMarker(const std::string& name, engine::GameObject* place, float x, float y) {
+    engine::GameObject* o = WorldObject(name, place, {x, y, 0});
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = true;
+    box->size = {0.2f, 3};
+    o->AddComponent<StopMove>();
+    return o;
+}
+
+engine::AudioSource* Source(engine::GameObject* o, const std::string& clip, bool loop) {
+    auto* s = o->AddComponent<engine::AudioSource>();
+    if (!clip.empty()) s->clip = engine::Resources::LoadClip("---- Audio/" + clip);
+    s->loop = loop;
+    return s;
+}
+
+// Every shown place is under "MapsParentTransform"; only Home shows at the start.
+void BuildPlaces(SceneContext& ctx, PlayerControl& pc, CameraFollowControl& cfc) {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    engine::GameObject* parent = WorldObject("MapsParentTransform", ctx.world, {});
+    maps->MapsParentTransform = parent;
+    for (size_t i = 0; i < std::size(kPlaceBounds); ++i) {
+        const PlaceBounds& b = kPlaceBounds[i];
+        engine::GameObject* place = WorldObject(b.name, parent, {});
+        maps->*MapsSwitchManager::kPlaceFields[i] = place;
+        const std::string key = b.markerKey;
+        const auto& [stopL, stopR] = PlayerControl::kStopMarkers[i];
+        pc.*stopL = StopMarker(key + "_StopMove_l", place, b.stopL, b.playerY);
+        pc.*stopR = StopMarker(key + "_StopMove_r", place, b.stopR, b.playerY);
+        const float camL = b.camMin - kCameraHalfWidth, camR = b.camMax + kCameraHalfWidth;
+        if (i == 0) {
+            // Home's camera markers live under its house.
+            engine::GameObject* house = WorldObject("零级房子", place, {});
+            cfc.CameraStopFollow_Home_l = WorldObject("CameraStopFollow_l", house, {camL, 0, 0});
+            cfc.CameraStopFollow_Home_r = WorldObject("CameraStopFollow_r", house, {camR, 0, 0});
+        } else {
+            const auto& [camFieldL, camFieldR] = CameraFollowControl::kCameraMarkers[i - 1];
+            cfc.*camFieldL = WorldObject("CameraStopFollow_" + key + "_l", place, {camL, 0, 0});
+            cfc.*camFieldR = WorldObject("CameraStopFollow_" + key + "_r", place, {camR, 0, 0});
+        }
+        if (i != 0) place->SetActive(false);
+    }
+}
+
+// The settings toggles sit at the right edge under the attribute bar.
+void BuildSoundToggles(SceneContext& ctx, AudioManager& am) {
+    struct ToggleSpec {
+        const char* name;
+        const char* label;
+        engine::Ref<engine::Toggle> AudioManager::*field;
+        engine::Vector2 pos;
+    };
+    const ToggleSpec specs[] = {{"背景音乐开关", "音乐", &AudioManager::背景音乐开关, {880, 400}},
+                                {"音效开关", "音效", &AudioManager::音效开关, {880, 340}}};
+    for (const ToggleSpec& spec : specs) {
+        engine::GameObject* o = layout::Panel(ctx.canvas, spec.name, spec.pos, {120, 50});
+        layout::Label(o, "Label", spec.label, {0, 0}, {120, 50});
+        auto* toggle = o->AddComponent<engine::Toggle>();
+        toggle->SetIsOnWithoutNotify(true);
+        engine::Ref<AudioManager> ref(&am);
+        toggle->onValueChanged.AddPersistentListener([ref](bool) {
+            if (AudioManager* a = ref.get()) a->声音开关控制();
+        });
+        am.*spec.field = toggle;
+    }
+}
+
+// The sound manager: its own source is the first effect player, its first child the second one
+// (both muted by the effect toggle), then the music and the wedding-music players.
+AudioManager* BuildAudioManager() {
+    engine::GameObject* o = engine::GameObject::Create("AudioManager");
+    auto* am = o->AddComponent<AudioManager>();
+    Source(o, "", false);
+    am->播放器2 = Source(engine::GameObject::Create("播放器2", o), "", false);
+    am->全局背景音播放器 = Source(engine::GameObject::Create("全局背景音播放器", o), "", false);
+    auto* wedding = Source(engine::GameObject::Create("全局背景音播放器2", o), "婚礼音乐", true);
+    wedding->setEnabled(false);
+    am->全局背景音播放器2 = wedding;
+    for (const char* track : {"背景音乐1", "背景音乐2", "背景音乐3"})
+        am->全局背景音列表.push_back(engine::Resources::LoadClip(std::string("---- Audio/") + track));
+    am->当前播放第几首 = -1;
+    am->之前播放第几首 = -1;
+    return am;
+}
+
+// Ambiences stand in their places, so they are heard only there.
+void BuildAmbiences(AudioManager& am) {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    struct AmbienceSpec {
+        engine::Ref<engine::GameObject> MapsSwitchManager::*place;
+        const char* name;
+        const char* clip;
+        AudioManager::SourceRef AudioManager::*field;
+        float x;
+    };
+    const AmbienceSpec specs[] = {
+        {&MapsSwitchManager::Market, "集市背景音", "集市环境音", &AudioManager::集市背景音, 0},
+        {&MapsSwitchManager::Home, "一级房子家背景音", "家环境音", &AudioManager::一级房子家背景音, -2},
+        {&MapsSwitchManager::Hometown, "旧宅背景音", "旧宅环境音", &AudioManager::旧宅背景音, 0},
+        {&MapsSwitchManager::HighSchool, "学校背景音", "学校环境音", &AudioManager::学校背景音, 0},
+    };
+    for (const AmbienceSpec& s : specs) {
+        engine::GameObject* place = (maps->*s.place).get();
+        if (!place) continue;
+        am.*s.field = Source(WorldObject(s.name, place, {s.x, -1.83f, 0}), s.clip, true);
+    }
+}
+
+// The player: collider for the stop markers, animator for the walk, a sprite child and, as its
+// second child, its own sound source.
+void BuildPlayerPlacesAndCamera(SceneContext& ctx) {
+    engine::GameObject* player = WorldObject("Player", ctx.world, {-7.33f, -1.83f, 0});
+    player->transform().localScale = {3, 3, 1};
+    auto* box = player->AddComponent<engine::BoxCollider2D>();
+    box->size = {0.3f, 1};
+    player->AddComponent<engine::Animator>();
+    auto* pc = player->AddComponent<PlayerControl>();
+    pc->moveSpeed = 3;
+    pc->targetPosition = player->transform().localPosition;
+    player->AddComponent<PlayerAnimationControl>();
+    player->AddComponent<PlayerStopMove>();
+    WorldObject("PlayerSprite", player, {});
+    Source(WorldObject("PlayerSound", player, {}), "", false);
+
+    engine::GameObject* camObj = WorldObject("Main Camera", ctx.world, {-3.23f, 0, -10});
+    camObj->tag = "MainCamera";
+    camObj->AddComponent<engine::Camera>()->orthographicSize = kOrthographicSize;
+    auto* follow = camObj->AddComponent<CameraFollow>();
+    follow->smoothSpeed = 5;
+    auto* cfc = camObj->AddComponent<CameraFollowControl>();
+    cfc->mainCamera = camObj;
+
+    BuildPlaces(ctx, *pc, *cfc);
+
+    // Backdrop layers of the studio and the stadium.
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    follow->UiWorkingRoomCity = WorldObject("UiWorkingRoomCity", maps->UiWorkingRoom.get(), {8, 1, 5});
+    follow->UiWorkingRoomGlassHighlight =
+        WorldObject("UiWorkingRoomGlassHighlight", maps->UiWorkingRoom.get(), {13.5f, 1, 1});
+    follow->光晕1 = WorldObject("光晕1", maps->Stadium.get(), {0, 3, 1});
+    follow->光晕2 = WorldObject("光晕2", maps->Stadium.get(), {7, 3, 1});
+
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    store->Player = player;
+    store->mainCamera = camObj;
+    store->Home = maps->Home;
+    store->零级房子 = maps->Home->FindChild("零级房子");
+
+    AudioManager* am = BuildAudioManager();
+    BuildAmbiences(*am);
+    BuildSoundToggles(ctx, *am);
+}
+
+// The title scene has music and effects too, but no player and no toggles.
+void BuildMenuAudio() { BuildAudioManager(); }
 
 // --- Round and calendar -------------------------------------------------------------------
 // The round clock with its date labels (top left of the main screen) and the full-screen
@@ -172,13 +377,17 @@ void BuildMainScene(SceneContext& ctx) {
     BuildValueObjects(ctx);
     BuildRoundObjects(ctx);
     BuildGlobalPrompt(ctx);
+    BuildPlayerPlacesAndCamera(ctx);
 }
 
 }  // namespace game::core
 
 namespace game::core {
 
-void BuildMenuScene(SceneContext& /*ctx*/) { BuildDelayedExecution(); }
+void BuildMenuScene(SceneContext& /*ctx*/) {
+    BuildDelayedExecution();
+    BuildMenuAudio();
+}
 void BuildSaveManager(SceneContext& /*ctx*/) {}
 
 }  // namespace game::core
