@@ -239,6 +239,8 @@ void BuildRoundObjects(SceneContext& ctx) {
     rm->Animation_第几天 = layout::Label(overlay, "Animation_第几天", "", {0, -60}, {800, 80});
 }
 
+}  // namespace
+
 // --- Deferred execution ----------------------------------------------------------------------
 // Placed in every scene: the first one registers and survives scene loads, later copies remove
 // themselves. The queue's default wait is left at 0 (no Part sets it).
@@ -259,6 +261,8 @@ void BuildGlobalPrompt(SceneContext& ctx) {
     layout::Label(templ, "Text", "", {0, 0}, {860, 100});
     templ->SetActive(false);
 }
+
+namespace {
 
 // --- Weighted pick -----------------------------------------------------------------------------
 void BuildScriptManager() {

@@ -5,6 +5,10 @@ namespace game::core {
 
 // Creates this subsystem's objects of "MainScene".
 void BuildMainScene(SceneContext& ctx);
+// The deferred-execution manager (every scene carries one; the first registers).
+void BuildDelayedExecution();
+// "GlobalPrompt" with its toast template, and the toast manager.
+void BuildGlobalPrompt(SceneContext& ctx);
 
 }  // namespace game::core
 

@@ -159,6 +159,7 @@ std::vector<ValueManager::EffectItem> ValueManager::ParseEffectString(std::strin
 
 void ValueManager::属性变更整合封装函数(const std::string& 窗口位置, const std::string& 变更属性) {
     for (const EffectItem& item : ParseEffectString(变更属性)) ChangeValue(窗口位置, item.key, item.amount);
+    Trace("show:WINDOWS_2_Return");
     Ui_Manager::Instance()->Show_WINDOWS_2_Return();
 }
 
@@ -170,7 +171,7 @@ void ValueManager::ChangeValue(const std::string& Ui, const std::string& ValueIn
             时间过度动画->SetActive(true);
         else
             MissingReference("时间过度动画");
-        AudioManager::Instance()->播放按钮音效("时间流逝");
+        PlaySound("时间流逝", false);
     } else if (ChangeValueNum == 0) {
         return;
     }
@@ -192,9 +193,9 @@ void ValueManager::实际变更属性的函数(const std::string& WindowsName, c
             if (n >= 1) {
                 累积赚钱总量 = engine::SaturatingAdd(累积赚钱总量, n);
                 现金回合增量 = engine::SaturatingAdd(现金回合增量, n);
-                AchievementManagement::Instance()->修改成就进度并检查是否达成成就(10, n);
-                AchievementManagement::Instance()->修改成就进度并检查是否达成成就(27, n);
-                AudioManager::Instance()->播放按钮音效2("获得金币");
+                AddAchievement(10, n);
+                AddAchievement(27, n);
+                PlaySound("获得金币", true);
             }
             break;
         case KeyKind::CashPlain:
@@ -251,9 +252,11 @@ void ValueManager::实际变更属性的函数(const std::string& WindowsName, c
 }
 
 void ValueManager::展示属性变动窗口(const std::string& _WindowsName, const std::string& 属性索引, int 变动值) {
+    if (_WindowsName != "WIN2" && _WindowsName != "WIN10") return;
+    Trace("row:" + _WindowsName + ":" + 属性索引 + ":" + std::to_string(变动值));
     if (_WindowsName == "WIN2")
         WIN2_ValueShow(属性索引, 变动值);
-    else if (_WindowsName == "WIN10")
+    else
         PlanWindowsManager::Instance()->WIN10_ValueShow(属性索引, 变动值);
 }
 
@@ -271,11 +274,11 @@ void ValueManager::StaminaRule(const std::string& window, int n) {
     if (EventAndStoryManager::Instance()->RandomEvent3Time >= 1 && IsOutdoors()) ChangeValue("WIN2", "A2高温天气", -2);
     if (store->首次体力值不足50 == 0 && currentA2Value <= 49) {
         store->首次体力值不足50 = 1;
-        TaskManager::Instance()->创建任务("13");
+        CreateTask("13");
     }
     if (store->首次体力值不足20 == 0 && currentA2Value <= 19) {
         store->首次体力值不足20 = 1;
-        TaskManager::Instance()->创建任务("25");
+        CreateTask("25");
     }
     展示属性变动窗口(window, "A2", n);
 }
@@ -324,6 +327,28 @@ int ValueManager::SkillGrowth(int addend, float careerFactor, float relationBonu
 
 // --- Refresh ---------------------------------------------------------------------------------
 
+void ValueManager::Trace(const std::string& event) {
+    if (traceHook) traceHook(event);
+}
+
+void ValueManager::CreateTask(const std::string& id) {
+    Trace("task:" + id);
+    TaskManager::Instance()->创建任务(id);
+}
+
+void ValueManager::AddAchievement(int id, int progress) {
+    Trace("achievement:" + std::to_string(id) + ":" + std::to_string(progress));
+    AchievementManagement::Instance()->修改成就进度并检查是否达成成就(id, progress);
+}
+
+void ValueManager::PlaySound(const std::string& clip, bool secondPlayer) {
+    Trace((secondPlayer ? "sound2:" : "sound:") + clip);
+    if (secondPlayer)
+        AudioManager::Instance()->播放按钮音效2(clip);
+    else
+        AudioManager::Instance()->播放按钮音效(clip);
+}
+
 void ValueManager::MissingReference(const char* name) {
     if (reportedMissing_.insert(name).second) engine::Log::Warning(std::string("ValueManager: 缺少场景引用 ") + name);
 }
@@ -346,6 +371,7 @@ void ValueManager::SetBar(const engine::Ref<engine::Slider>& bar, const char* na
 
 void ValueManager::UpdateValueText() {
     SetLabel(A1ValueText, "A1ValueText", std::to_string(currentA1Value));
+    Trace("task:27:" + std::to_string(currentA1Value));
     TaskManager::Instance()->修改任务数据并检测是否完成任务(
         "27", currentA1Value, [] { EventAndStoryManager::Instance()->任务27事件结果(); });
 
@@ -358,8 +384,8 @@ void ValueManager::UpdateValueText() {
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     if (currentA3Value <= 79 && store->首次提示恢复健康 == 0) {
         store->首次提示恢复健康 = 1;
-        TaskManager::Instance()->创建任务("30");
-        TaskManager::Instance()->创建任务("41");
+        CreateTask("30");
+        CreateTask("41");
     }
 
     maxA4Value = engine::RoundToInt(static_cast<double>(maxA4生病影响系数 * static_cast<float>(maxA4常规)));
@@ -375,24 +401,21 @@ void ValueManager::UpdateValueText() {
     SetLabel(C3ValueText, "C3ValueText", std::to_string(currentC3Value));
     SetLabel(C4ValueText, "C4ValueText", std::to_string(currentC4Value));
 
-    AchievementManagement* achievements = AchievementManagement::Instance();
     const int round = RoundManager::Instance()->Round;
-    const auto atLeast = [](int value, int limit) { return value >= limit; };
-    if (atLeast(currentB1Value, 5000) && atLeast(currentB2Value, 5000) && atLeast(currentB5Value, 5000) &&
-        atLeast(currentC1Value, 5000) && atLeast(currentC2Value, 5000) && atLeast(currentC3Value, 5000) &&
-        atLeast(currentC4Value, 5000))
-        achievements->修改成就进度并检查是否达成成就(12, 1);
-    if (currentC1Value >= 8000) achievements->修改成就进度并检查是否达成成就(13, 1);
-    if (currentC3Value >= 8000) achievements->修改成就进度并检查是否达成成就(14, 1);
-    if (currentC2Value >= 8000) achievements->修改成就进度并检查是否达成成就(15, 1);
-    if (currentC4Value >= 8000) achievements->修改成就进度并检查是否达成成就(16, 1);
+    if (currentB1Value >= 5000 && currentB2Value >= 5000 && currentB5Value >= 5000 && currentC1Value >= 5000 &&
+        currentC2Value >= 5000 && currentC3Value >= 5000 && currentC4Value >= 5000)
+        AddAchievement(12, 1);
+    if (currentC1Value >= 8000) AddAchievement(13, 1);
+    if (currentC3Value >= 8000) AddAchievement(14, 1);
+    if (currentC2Value >= 8000) AddAchievement(15, 1);
+    if (currentC4Value >= 8000) AddAchievement(16, 1);
     if (currentA3Value < 60) 健康是否低于过60 = true;
-    if (round >= 30 && !健康是否低于过60) achievements->修改成就进度并检查是否达成成就(19, 1);
-    if (round <= 30 && 累积赚钱总量 >= 300000) achievements->修改成就进度并检查是否达成成就(23, 1);
+    if (round >= 30 && !健康是否低于过60) AddAchievement(19, 1);
+    if (round <= 30 && 累积赚钱总量 >= 300000) AddAchievement(23, 1);
     if (currentA4Value < 60) 心情是否低于过60 = true;
-    if (round >= 20 && !心情是否低于过60) achievements->修改成就进度并检查是否达成成就(28, 1);
+    if (round >= 20 && !心情是否低于过60) AddAchievement(28, 1);
     if (round <= 20 && (currentB1Value >= 6666 || currentB2Value >= 6666 || currentB5Value >= 6666))
-        achievements->修改成就进度并检查是否达成成就(30, 1);
+        AddAchievement(30, 1);
 }
 
 void ValueManager::ResetValue(const std::string& ValueIndex) {

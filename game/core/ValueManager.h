@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -96,6 +96,11 @@ public:
     engine::Ref<engine::GameObject> 心情过低提示;  // first child: a text label
     engine::Ref<engine::GameObject> 时间过度动画;
 
+    // Every listed row, task, achievement step and sound of the change path is reported here as
+    // "row:WIN2:A2:-5", "task:13", "task:27:<cash>", "achievement:10:200", "sound:时间流逝",
+    // "sound2:获得金币", "show:WINDOWS_2_Return" before it happens (tests record the order; nothing is attached in the game).
+    static inline std::function<void(const std::string&)> traceHook;
+
     // --- Lifecycle ---
     void Start() override;
 
@@ -155,5 +160,9 @@ private:
     void SetLabel(const engine::Ref<engine::Text>& label, const char* name, const std::string& text);
     void SetBar(const engine::Ref<engine::Slider>& bar, const char* name, float max, float value);
     void MissingReference(const char* name);
+    static void Trace(const std::string& event);
+    void CreateTask(const std::string& id);
+    void AddAchievement(int id, int progress);
+    void PlaySound(const std::string& clip, bool secondPlayer);
     std::set<std::string> reportedMissing_;
 };
