@@ -5,6 +5,7 @@
 #include "engine/Physics2D.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/AchievementManagement.h"
 #include "game/core/AudioManager.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/CameraFollowControl.h"
@@ -16,6 +17,7 @@
 #include "game/core/PlayerStopMove.h"
 #include "game/core/RoundManager.h"
 #include "game/core/StopMove.h"
+#include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
 #include "game/town/MapsSwitchManager.h"
 #include "game/scenes/Layout.h"
@@ -373,6 +375,115 @@ void BuildValueObjects(SceneContext& ctx) {
         layout::Panel(ctx.canvas, "时间过度动画", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
 }
 
+// --- Tasks and achievements -------------------------------------------------------------------
+// The task bar (left edge, below the date) with its row template and the fold button, and the
+// achievement list window with the pop-up of a reached achievement.
+std::string LoadTable(const char* path) {
+    auto text = engine::Assets::LoadText(path);
+    return text ? *text : std::string();
+}
+
+void BuildTaskObjects(SceneContext& ctx) {
+    auto* tm = engine::GameObject::Create("TaskManager")->AddComponent<TaskManager>();
+    tm->任务信息csv文件 = LoadTable("tables/tasks.csv");
+    tm->完成任务打勾图标 = "完成任务打勾图标";
+
+    engine::GameObject* bar = layout::Panel(ctx.canvas, "任务栏", {-700, 160}, {500, 520});
+    tm->任务栏 = bar;
+    engine::GameObject* container = engine::GameObject::CreateUI("任务行容器", bar, {0, -20}, {480, 460});
+    tm->任务行容器 = container;
+
+    // Row: child 0 the tick, child 1 the text, child 2 holding the rounds-left label.
+    engine::GameObject* row = layout::Panel(bar, "任务行", {0, 200}, {480, 70}, false);
+    engine::GameObject::CreateUI("打勾图标", row, {-215, 0}, {40, 40})->AddComponent<engine::Image>();
+    layout::Label(row, "任务文本", "", {-10, 0}, {360, 60});
+    engine::GameObject* rounds = engine::GameObject::CreateUI("剩余回合", row, {205, 0}, {60, 60});
+    layout::Label(rounds, "Text", "", {0, 0}, {60, 60});
+    tm->任务行模板 = row;
+
+    engine::Button* fold = layout::MakeButton(ctx.canvas, "任务栏展开收起按钮", "任务", {-900, 160}, {100, 80});
+    fold->onClick.AddPersistentListener([] { TaskManager::Instance()->点击收起展开任务栏(); });
+    tm->任务栏展开收起文本 = layout::ButtonLabel(fold);
+}
+
+// An achievement list window: an item has a head (title, icon), a divider and the condition.
+struct AchievementWindow {
+    engine::GameObject* window;
+    engine::GameObject* container;
+    engine::GameObject* itemTemplate;
+    engine::Text* count;
+};
+
+AchievementWindow BuildAchievementWindow(engine::GameObject* parent, const std::string& name) {
+    AchievementWindow w{};
+    w.window = layout::Panel(parent, name, {0, 0}, {1200, 860}, false);
+    layout::Label(w.window, "标题", "成就", {0, 380}, {400, 70});
+    w.count = layout::Label(w.window, "已达成成就数量", "", {0, 320}, {500, 50});
+    w.container = engine::GameObject::CreateUI("成就列表", w.window, {0, -40}, {1100, 680});
+    w.itemTemplate = layout::Panel(w.window, "成就条目", {0, 0}, {1050, 90}, false);
+    engine::GameObject* head = engine::GameObject::CreateUI("成就头部", w.itemTemplate, {-300, 0}, {420, 80});
+    layout::Label(head, "成就标题", "", {40, 0}, {320, 60});
+    engine::GameObject::CreateUI("成就图标", head, {-170, 0}, {70, 70})->AddComponent<engine::Image>()->sprite =
+        "成就图标";
+    layout::Panel(w.itemTemplate, "分隔线", {-80, 0}, {4, 70});
+    layout::Label(w.itemTemplate, "成就条件", "", {220, 0}, {560, 80});
+    engine::Button* close = layout::MakeButton(w.window, "关闭按钮", "关闭", {520, 380}, {120, 70});
+    engine::Ref<engine::GameObject> window = w.window;
+    close->onClick.AddPersistentListener([window] {
+        if (window) window->SetActive(false);
+    });
+    return w;
+}
+
+AchievementManagement* BuildAchievementManager() {
+    auto* am = engine::GameObject::Create("AchievementManagement")->AddComponent<AchievementManagement>();
+    am->成就信息csv文件 = LoadTable("tables/achievements.csv");
+    am->彩票图标 = "彩票图标";
+    return am;
+}
+
+// The pop-up: child 0 the frame, child 1 holding the title, child 2 the "reached" label.
+void BuildAchievementPopup(SceneContext& ctx, AchievementManagement* am) {
+    engine::GameObject* popups = engine::GameObject::CreateUI("成就弹窗容器", ctx.canvas, {0, 420}, {600, 200});
+    engine::GameObject* tmpl = layout::Panel(popups, "成就弹窗", {0, 0}, {560, 150}, false);
+    layout::Panel(tmpl, "底框", {0, 0}, {560, 150});
+    engine::GameObject* head = engine::GameObject::CreateUI("成就标题栏", tmpl, {0, 30}, {500, 60});
+    layout::Label(head, "成就标题", "", {0, 0}, {500, 60});
+    layout::Label(tmpl, "成就达成文本", "", {0, -35}, {500, 50});
+    am->成就弹窗容器 = popups;
+    am->成就弹窗模板 = tmpl;
+}
+
+void BuildGameAchievements(SceneContext& ctx) {
+    AchievementManagement* am = BuildAchievementManager();
+    AchievementWindow w = BuildAchievementWindow(ctx.canvas, "游戏中成就UI");
+    am->游戏中成就UI = w.window;
+    am->游戏中成就UI容器 = w.container;
+    am->游戏中成就UI模板 = w.itemTemplate;
+    am->游戏中成就UI已达成成就数量文本 = w.count;
+    BuildAchievementPopup(ctx, am);
+    engine::Button* open = layout::MakeButton(ctx.canvas, "成就按钮", "成就", {-900, 60}, {100, 80});
+    engine::Ref<engine::GameObject> window = w.window;
+    open->onClick.AddPersistentListener([window] {
+        if (window) window->SetActive(true);
+    });
+}
+
+void BuildMenuAchievements(SceneContext& ctx) {
+    AchievementManagement* am = BuildAchievementManager();
+    AchievementWindow w = BuildAchievementWindow(ctx.canvas, "开始菜单成就UI");
+    am->开始菜单成就UI = w.window;
+    am->开始菜单成就UI容器 = w.container;
+    am->开始菜单成就UI模板 = w.itemTemplate;
+    am->开始菜单成就UI已达成成就数量文本 = w.count;
+    BuildAchievementPopup(ctx, am);
+    engine::Button* open = layout::MakeButton(ctx.canvas, "成就按钮", "成就", {0, -300}, {320, 90});
+    engine::Ref<engine::GameObject> window = w.window;
+    open->onClick.AddPersistentListener([window] {
+        if (window) window->SetActive(true);
+    });
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -382,15 +493,18 @@ void BuildMainScene(SceneContext& ctx) {
     BuildRoundObjects(ctx);
     BuildGlobalPrompt(ctx);
     BuildPlayerPlacesAndCamera(ctx);
+    BuildTaskObjects(ctx);
+    BuildGameAchievements(ctx);
 }
 
 }  // namespace game::core
 
 namespace game::core {
 
-void BuildMenuScene(SceneContext& /*ctx*/) {
+void BuildMenuScene(SceneContext& ctx) {
     BuildDelayedExecution();
     BuildMenuAudio();
+    BuildMenuAchievements(ctx);
 }
 void BuildSaveManager(SceneContext& /*ctx*/) {}
 

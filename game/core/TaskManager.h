@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     void DeclareSavedFields(engine::SaveFields& f) override { f.Field("任务信息和回合数数据ListT", 任务信息和回合数数据ListT); }
 
 private:
+    // Deferred steps run through DelayedExecutionManager, bound to this component.
+    void Later(std::function<void()> fn, double seconds);
+    // Removes the record shown by `row`; without a row, the last unlinked record of that text.
+    void 移除任务记录(const std::string& text, engine::GameObject* row);
+    void 移除占位任务行();
+    void 移除占位任务行并收起空任务栏();
     // Ids requested but not yet filled into a row: a second request in that window is dropped.
     std::set<std::string> 等待创建的任务ID_;
 };
