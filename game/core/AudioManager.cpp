@@ -12,6 +12,13 @@ engine::AudioSource* SourceOf(engine::GameObject* o) { return o ? o->GetComponen
 void SetMute(engine::AudioSource* s, bool mute) {
     if (s) s->mute = mute;
 }
+
+// The player of the world-state store, without creating a store where there is none (the menu).
+engine::GameObject* ScenePlayer() {
+    A2_SceneObjectManager* store = A2_SceneObjectManager::_instance.get();
+    if (!store) store = engine::FindObjectOfType<A2_SceneObjectManager>(true);
+    return store ? store->Player.get() : nullptr;
+}
 }  // namespace
 
 void AudioManager::Start() {
@@ -31,7 +38,7 @@ void AudioManager::Update() {
 
 void AudioManager::FollowPlayer(engine::AudioSource* ambience, float loudness) {
     if (!ambience || !ambience->gameObject()->activeInHierarchy()) return;
-    engine::GameObject* player = A2_SceneObjectManager::Instance()->Player.get();
+    engine::GameObject* player = ScenePlayer();
     if (!player) {
         if (!playerWarned_) engine::Log::Warning("AudioManager: 没有玩家,环境音音量不变");
         playerWarned_ = true;
@@ -64,7 +71,7 @@ void AudioManager::声音开关控制() {
     const bool effectsOn = 音效开关状态;
     SetMute(GetComponent<engine::AudioSource>(), !effectsOn);
     if (transform().childCount() > 0) SetMute(SourceOf(transform().GetChild(0)->gameObject()), !effectsOn);
-    engine::GameObject* player = A2_SceneObjectManager::Instance()->Player.get();
+    engine::GameObject* player = ScenePlayer();
     if (player && player->transform().childCount() > 1)
         SetMute(SourceOf(player->transform().GetChild(1)->gameObject()), !effectsOn);
     else if (!playerWarned_) {
