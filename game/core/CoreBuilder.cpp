@@ -16,6 +16,7 @@
 #include "game/core/PlayerControl.h"
 #include "game/core/PlayerStopMove.h"
 #include "game/core/RoundManager.h"
+#include "game/core/save_manager.h"
 #include "game/core/StopMove.h"
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
@@ -506,6 +507,9 @@ void BuildMenuScene(SceneContext& ctx) {
     BuildMenuAudio();
     BuildMenuAchievements(ctx);
 }
-void BuildSaveManager(SceneContext& /*ctx*/) {}
+void BuildSaveManager(SceneContext& /*ctx*/) {
+    // Last of the main scene: its creation call loads the save after every table was read.
+    engine::GameObject::Create("save_manager")->AddComponent<save_manager>();
+}
 
 }  // namespace game::core

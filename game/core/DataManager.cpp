@@ -1,5 +1,8 @@
 #include "game/core/DataManager.h"
 
+#include "engine/Preferences.h"
+#include "engine/SaveSlots.h"
+
 DataManager* DataManager::Instance() {
     if (DataManager* current = _instance.get()) return current;
     if (DataManager* found = engine::FindObjectOfType<DataManager>()) {
@@ -16,7 +19,50 @@ DataManager* DataManager::Instance() {
 void DataManager::Awake() {
     if (!_instance.get()) _instance = this;
 }
-void DataManager::自写存档(const std::string&) { engine::NotBuiltYet("DataManager.自写存档"); }
-void DataManager::自写读档(const std::string&) { engine::NotBuiltYet("DataManager.自写读档"); }
-void DataManager::清空存档(const std::string&) { engine::NotBuiltYet("DataManager.清空存档"); }
-void DataManager::切换存档() { engine::NotBuiltYet("DataManager.切换存档"); }
+
+void DataManager::自写存档(const std::string& DateIndex) {
+    engine::Preferences::SetString(DateIndex, nlohmann::json(gameData).dump());
+    engine::Preferences::Flush();
+    engine::Log::Info("自写存档已保存:" + DateIndex + ".json");
+}
+
+void DataManager::自写读档(const std::string& DateIndex) {
+    if (!engine::Preferences::HasKey(DateIndex)) return;
+    const std::string text = engine::Preferences::GetString(DateIndex);
+    try {
+        GameData parsed = nlohmann::json::parse(text).get<GameData>();
+        gameData = std::move(parsed);
+        engine::Log::Info("已读档player prefs: " + DateIndex + ".json");
+    } catch (const std::exception& e) {
+        // Kept aside before anything can overwrite it; the game goes on as if there were none.
+        const std::string aside = DateIndex + ".corrupt";
+        engine::Preferences::SetString(aside, text);
+        engine::Preferences::Flush();
+        engine::Log::Error("自写存档 " + DateIndex + ".json 无法读取,已另存为 " + aside + " (" + e.what() + ")");
+    }
+}
+
+void DataManager::清空存档(const std::string& DateIndex) {
+    if (engine::Preferences::HasKey(DateIndex)) {
+        engine::Preferences::DeleteKey(DateIndex);
+        engine::Preferences::Flush();
+        engine::Log::Info("自写存档 " + DateIndex + ".json已清空");
+    } else {
+        engine::Log::Info("自写存档 " + DateIndex + ".json已清空或不存在");
+    }
+    engine::SaveSerializer::Delete(engine::SaveSlot::InPreferences("data0.es3"));
+    engine::Log::Info("es3存档data0.es3已清空");
+    engine::SaveSerializer::Delete(engine::SaveSlot::InPreferences("data1.es3"));
+    engine::Log::Info("es3存档data1.es3已清空");
+}
+
+void DataManager::切换存档() {
+    const std::string typed = 存档索引输入框 ? 存档索引输入框->text : std::string();
+    const auto index = engine::ParseInt(typed);
+    if (!index) {
+        engine::Log::Warning("切换存档: 输入的存档序号不是整数: " + typed);
+        return;
+    }
+    gameData.es3存档索引 = *index;
+    自写存档("0");
+}

@@ -3,10 +3,14 @@
 // main scene (every subsystem builder) or a small scene of the test's own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "engine/DataDirectory.h"
 #include "engine/Engine.h"
+#include "engine/Preferences.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneContext.h"
 
@@ -14,8 +18,25 @@ class GameFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void SetUp() override { engine::Runtime::Reset(); }
-    void TearDown() override { engine::Runtime::Reset(); }
+    // Every test saves into a fresh data directory of its own, never the player's.
+    void SetUp() override {
+        engine::Runtime::Reset();
+        std::string pattern = (std::filesystem::temp_directory_path() / "county-town-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) dataDir = pattern;
+        engine::DataDirectory::Set(dataDir);
+    }
+    void TearDown() override {
+        engine::Runtime::Reset();
+        engine::Preferences::Close();
+        std::error_code ec;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    }
+    // Ends the process as far as saving goes: unflushed changes are lost, the next use reopens.
+    void Restart() {
+        engine::Runtime::Reset();
+        engine::Preferences::CloseWithoutFlush();
+    }
+    std::string dataDir;
 
     engine::Runtime& rt() { return engine::Runtime::Get(); }
 
