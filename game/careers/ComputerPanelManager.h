@@ -9,6 +9,13 @@ public:
     static inline engine::Ref<ComputerPanelManager> _instance;
     static ComputerPanelManager* Instance() { return engine::FindOrCreateInstance(_instance, "ComputerPanelManager"); }
 
+    int 笔试成绩 = 0;
+    int 林婉静是否入职 = 0;
+    engine::Ref<engine::GameObject> 林婉静;
+    int 专业设计真彩显示器是否生效 = 0;
+    engine::Ref<engine::Image> win11面板;                         // the computer's screen image
+    std::string 原装win11面板, 专业设计真彩显示器win11面板;  // sprites
+
     int 判断你是否已入职的变量 = 0;
     int 本月已上班打卡次数 = 0;
     int 本月需上班打卡次数 = 0;

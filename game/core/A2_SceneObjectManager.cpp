@@ -1,5 +1,92 @@
 #include "game/core/A2_SceneObjectManager.h"
 
+#include "game/careers/ComputerPanelManager.h"
+#include "game/core/A1_ScriptManager.h"
+#include "game/core/TaskManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
+#include "game/farm_trade/ItemAndShopManager.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/town/MapsSwitchManager.h"
+
+namespace {
+
+using engine::GameObject;
+using ObjRef = A2_SceneObjectManager::ObjRef;
+
+void Show(const ObjRef& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// Moves a figure along x only; y and z stay as the scene set them.
+void MoveX(const ObjRef& o, float x) {
+    if (!o) return;
+    engine::Vector3 p = o->transform().position();
+    p.x = x;
+    o->transform().setPosition(p);
+}
+
+// One draw of the weighted pick; the object is shown when the draw is 1.
+bool Odds(const char* weights) { return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights) == 1; }
+
+int Pick(const char* weights) { return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights); }
+
+bool TaskActive(const char* id) { return TaskManager::Instance()->检测是否在进行指定任务(id); }
+
+// Government-centre passers-by: the position draw and the x of each position.
+struct GovPasserBy {
+    ObjRef A2_SceneObjectManager::*figure;
+    ObjRef A2_SceneObjectManager::*touchable;
+    const char* draw;
+    float x[4];
+};
+const GovPasserBy kGovPassersBy[] = {
+    {&A2_SceneObjectManager::政务中心路人甲1, &A2_SceneObjectManager::_NPC_政务中心路人甲1, "1;2;3;4;", {0, -0.84f, 0.84f, -1.7f}},
+    {&A2_SceneObjectManager::政务中心路人甲2, &A2_SceneObjectManager::_NPC_政务中心路人甲2, "1;2;3;4;", {0, -0.84f, 0.84f, 1.7f}},
+    {&A2_SceneObjectManager::政务中心路人甲3, &A2_SceneObjectManager::_NPC_政务中心路人甲3, "1;2;3;", {0, -0.84f, 0.84f, 0}},
+    {&A2_SceneObjectManager::政务中心路人甲4, &A2_SceneObjectManager::_NPC_政务中心路人甲4, "1;2;3;4;", {0, 2.65f, 0.84f, 1.8f}},
+};
+
+struct HospitalPasserBy {
+    ObjRef A2_SceneObjectManager::*figure;
+    float x[4];
+};
+const HospitalPasserBy kHospitalPassersBy[] = {
+    {&A2_SceneObjectManager::_NPC_医院路人甲1, {1.54f, 0.64f, -0.27f, -1.14f}},
+    {&A2_SceneObjectManager::_NPC_医院路人甲2, {2.55f, 1.61f, 0.7f, -0.16f}},
+    {&A2_SceneObjectManager::_NPC_医院路人甲3, {4.66f, 5.48f, 6.42f, 7.29f}},
+    {&A2_SceneObjectManager::_NPC_医院路人甲4, {2.77f, 3.63f, 4.55f, 5.4f}},
+};
+
+struct Roamer {
+    ObjRef A2_SceneObjectManager::*figure;
+    const char* odds;
+};
+const Roamer kRoamers[] = {
+    {&A2_SceneObjectManager::_NPC_GrainBuyer, "1;1;1;2;"},
+    {&A2_SceneObjectManager::_NPC_歇息的农民, "1;1;1;1;2;2;2;2;2;"},
+    {&A2_SceneObjectManager::_NPC_写生的学生, "1;1;1;1;2;2;2;2;2;2;"},
+    {&A2_SceneObjectManager::_NPC_隔壁小孩, "1;1;1;1;2;2;2;2;2;"},
+    {&A2_SceneObjectManager::_NPC_老奶奶, "1;1;2;2;2;2;"},
+};
+
+// The places of the storyline characters.
+enum class XiaohuaAt { Hometown, Market, Hospital };
+enum class AiweiAt { Adshop, Stadium, GovernmentCenter };
+enum class HeAt { School, Market, NetBar };
+
+const std::pair<const char*, XiaohuaAt> kXiaohuaTasks[] = {
+    {"998004", XiaohuaAt::Hometown}, {"998005", XiaohuaAt::Hospital}, {"998006", XiaohuaAt::Hometown}};
+const std::pair<const char*, AiweiAt> kAiweiTasks[] = {
+    {"997001", AiweiAt::Adshop},  {"997002", AiweiAt::Stadium},          {"997003", AiweiAt::GovernmentCenter},
+    {"997004", AiweiAt::Stadium}, {"997005", AiweiAt::Adshop},           {"997006", AiweiAt::Stadium},
+    {"997007", AiweiAt::GovernmentCenter}, {"997008", AiweiAt::Adshop}, {"34", AiweiAt::Adshop}};
+const std::pair<const char*, HeAt> kHeTasks[] = {
+    {"996001", HeAt::School}, {"996002", HeAt::Market}, {"996003", HeAt::Market}, {"996004", HeAt::NetBar},
+    {"996005", HeAt::NetBar}, {"996006", HeAt::NetBar}, {"996007", HeAt::Market}};
+
+}  // namespace
+
 void A2_SceneObjectManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("包工头首次对话", 包工头首次对话);
     f.Field("蔬果收购商首次对话", 蔬果收购商首次对话);
@@ -139,11 +226,257 @@ void A2_SceneObjectManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("何同学不在时网吧这个位置是否有人的key", 何同学不在时网吧这个位置是否有人的key);
 }
 
-void A2_SceneObjectManager::Awake() {}
-void A2_SceneObjectManager::Start() {}
-void A2_SceneObjectManager::BoolNPCActiveOrChangePositionVoid() {}
-void A2_SceneObjectManager::重置npc位置key避免存档初始化出问题的函数() {}
-void A2_SceneObjectManager::存档NPC初始化名字() {}
-void A2_SceneObjectManager::DestroySceneObject(const std::string&) {}
-void A2_SceneObjectManager::DestroySceneObjectWithTagFromParent(const std::string&, engine::GameObject*) {}
-void A2_SceneObjectManager::食材数量增加(const std::string&, int) {}
+
+void A2_SceneObjectManager::Awake() { Show(WINDOWS_2_Return_ValueChangeShow, false); }
+
+void A2_SceneObjectManager::Start() {
+    BoolNPCActiveOrChangePositionVoid();
+    Show(WINDOWS_2, false);
+    for (auto* b : {&WINDOWS_2_Button_1, &WINDOWS_2_Button_2, &WINDOWS_2_Button_3, &WINDOWS_2_Button_4}) Show(*b, false);
+    存档NPC初始化名字();
+}
+
+void A2_SceneObjectManager::BoolNPCActiveOrChangePositionVoid() {
+    ComputerPanelManager* computer = ComputerPanelManager::Instance();
+
+    // 1. Promotion bubble.
+    if (展示升职气泡的回合计数 == -4 && computer->判断你是否已入职的变量 == 1) {
+        TaskManager::Instance()->创建任务("40");
+        Show(升职气泡, true);
+    } else {
+        Show(升职气泡, false);
+    }
+    // 2. The store wants advertising on the second outcome.
+    便利店是否要做广告 = Pick("1;2;") == 2 ? 1 : 0;
+    // 3.
+    Show(_NPC_搬砖工人, Odds("1;2;"));
+    Show(_NPC_取药的年轻人, Odds("1;2;"));
+    Show(_NPC_气质大叔, Odds("1;2;"));
+    // 4-5. Always there until the internet café has been visited.
+    const bool netBarUnvisited = MapsSwitchManager::Instance()->GoToNetbarTimes == 0;
+    Show(吃瓜群众3, Odds("1;1;1;2;2;2;") || netBarUnvisited);
+    Show(_NPC_游戏大佬, Odds("1;1;1;1;2;2;2;") || netBarUnvisited);
+    // 6.
+    Show(_NPC_三好学生, Odds("1;1;1;1;2;2;2;"));
+    // 7. Government-centre passers-by.
+    for (const GovPasserBy& g : kGovPassersBy) {
+        if (Odds("1;1;2;")) {
+            Show(this->*g.figure, true);
+            const int at = Pick(g.draw);
+            if (at >= 1 && at <= 4) MoveX(this->*g.figure, g.x[at - 1]);
+            Show(this->*g.touchable, Odds("1;2;"));
+        } else {
+            Show(this->*g.figure, false);
+        }
+    }
+    // 8. Hospital passers-by.
+    for (const HospitalPasserBy& h : kHospitalPassersBy) {
+        if (Odds("1;1;2;")) {
+            Show(this->*h.figure, true);
+            const int at = Pick("1;2;3;4;");
+            if (at >= 1 && at <= 4) MoveX(this->*h.figure, h.x[at - 1]);
+        } else {
+            Show(this->*h.figure, false);
+        }
+    }
+    // 9. Roaming people.
+    for (const Roamer& r : kRoamers) Show(this->*r.figure, Odds(r.odds));
+    // 10-12. Storyline characters.
+    PlaceXiaohua();
+    PlaceAiwei();
+    PlaceHetongxue();
+    // 13. Interview desk.
+    const int interview = computer->面试时间;
+    Show(_NPC_Interview, interview >= 3 && interview <= 5);
+    if (interview == 5 && computer->笔试成绩 >= 75) TaskManager::Instance()->创建任务("35");
+    // 14. Office desks.
+    const bool employed = computer->判断你是否已入职的变量 == 1;
+    Show(_NPC_你的岗位, employed);
+    Show(_NPC_空闲岗位, !employed);
+    // 15.
+    const bool linHired = computer->林婉静是否入职 == 1;
+    Show(computer->林婉静, linHired);
+    Show(林婉静椅子_空, !linHired);
+    // 16. Home objects.
+    Show(_NPC_Exercise, 是否显示动感单车 == 1);
+    Show(_NPC_Kitchen, 是否显示煤气灶 == 1);
+    Show(_NPC_Refrigerator, 是否显示冰箱 == 1);
+    Show(美团顶级大餐, engine::Random::Range(0, 2) == 1);
+    // 17. Air conditioner.
+    if (空调级别 == 2) {
+        Show(高级空调, true);
+        Show(普通空调, false);
+    } else if (空调级别 == 1) {
+        Show(普通空调, true);
+        Show(高级空调, false);
+    } else if (空调级别 == 0) {
+        Show(普通空调, false);
+        Show(高级空调, false);
+    }
+    // 18. Bed.
+    if (床级别 == 2) {
+        Show(一级床, false);
+        Show(二级床, true);
+    } else if (床级别 == 1) {
+        Show(一级床, true);
+        Show(二级床, false);
+    }
+    // 19. Monitor.
+    if (computer->专业设计真彩显示器是否生效 == 1) {
+        Show(专业设计真彩显示器, true);
+        if (computer->win11面板) computer->win11面板->sprite = computer->专业设计真彩显示器win11面板;
+    } else if (computer->专业设计真彩显示器是否生效 == 0) {
+        Show(专业设计真彩显示器, false);
+        if (computer->win11面板) computer->win11面板->sprite = computer->原装win11面板;
+    }
+    // 20. Shower.
+    if (是否显示增压花洒 == 1) Show(增压花洒, true);
+    else if (是否显示增压花洒 == 0) Show(增压花洒, false);
+    // 21. Studio furnishings, shown once bought.
+    ItemAndShopManager* items = ItemAndShopManager::Instance();
+    const std::pair<ObjRef*, const char*> furnishings[] = {{&工作室茶水桌套装, "工作室茶水桌套装"},
+                                                            {&工作室咖啡机, "工作室咖啡机"},
+                                                            {&工作室冰箱, "工作室冰箱"},
+                                                            {&工作室摆件架, "工作室摆件架"}};
+    for (const auto& [object, itemName] : furnishings) {
+        const 物品和商品信息类* item = items->根据物品名字找到数据类中的数据(itemName);
+        Show(*object, item && item->物品数量 == 1);
+    }
+    // 22. Old house.
+    Show(_Npc_OldHome, !是否已改造旧宅);
+    Show(_NPC_StoreHouse, 是否已改造旧宅);
+}
+
+void A2_SceneObjectManager::PlaceXiaohua() {
+    if (XiaohuaTalkingTimes == 0) {
+        Show(_NPC_Xiaohua_Hometown, true);
+        Show(_NPC_Xiaohua_market, false);
+        Show(_NPC_Xiaohua_hospital, false);
+        MoveX(_NPC_Xiaohua_Hometown, -5);
+        return;
+    }
+    auto place = [this](XiaohuaAt at) {
+        Show(_NPC_Xiaohua_Hometown, at == XiaohuaAt::Hometown);
+        Show(_NPC_Xiaohua_market, at == XiaohuaAt::Market);
+        Show(_NPC_Xiaohua_hospital, at == XiaohuaAt::Hospital);
+        小花位置key = engine::Random::Range(1, 4);
+        if (at == XiaohuaAt::Hometown) MoveX(_NPC_Xiaohua_Hometown, engine::Random::Range(0, 2) == 0 ? -5.0f : 1.6f);
+    };
+    if (小花位置key == 0) 小花位置key = engine::Random::Range(1, 4);
+    if (小花位置key == 3) place(XiaohuaAt::Market);
+    else if (小花位置key == 2) place(XiaohuaAt::Hospital);
+    else if (小花位置key == 1) place(XiaohuaAt::Hometown);
+    for (const auto& [task, at] : kXiaohuaTasks) {
+        if (!TaskActive(task)) continue;
+        place(at);
+        break;
+    }
+}
+
+void A2_SceneObjectManager::PlaceAiwei() {
+    Show(_NPC_大客户, false);
+    if (AiweiTalkingTimes == 0) {
+        Show(_NPC_aiwei_Adshop, true);
+        Show(_NPC_aiwei_stadium, false);
+        Show(_NPC_aiwei_governmentCenter, false);
+        return;
+    }
+    auto showOnly = [this](AiweiAt at) {
+        Show(_NPC_aiwei_Adshop, at == AiweiAt::Adshop);
+        Show(_NPC_aiwei_stadium, at == AiweiAt::Stadium);
+        Show(_NPC_aiwei_governmentCenter, at == AiweiAt::GovernmentCenter);
+    };
+    auto place = [&](AiweiAt at) {
+        showOnly(at);
+        艾薇位置key = engine::Random::Range(1, 101);
+        if (at == AiweiAt::Adshop) Show(_NPC_大客户, Odds("1;2;"));
+        else Show(_NPC_大客户, false);
+    };
+    if (艾薇位置key == 0) 艾薇位置key = engine::Random::Range(1, 101);
+    const int key = 艾薇位置key;
+    if (key >= 1 && key <= 60) {
+        place(AiweiAt::Adshop);
+    } else if (key >= 61 && key <= 100) {
+        place(key <= 80 ? AiweiAt::Stadium : AiweiAt::GovernmentCenter);
+        // While random event 1 runs she stays at the ad shop.
+        if (EventAndStoryManager::Instance()->RandomEvent1Time >= 1) showOnly(AiweiAt::Adshop);
+    }
+    for (const auto& [task, at] : kAiweiTasks) {
+        if (!TaskActive(task)) continue;
+        place(at);
+        break;
+    }
+}
+
+void A2_SceneObjectManager::PlaceHetongxue() {
+    if (何同学TalkingTimes == 0) {
+        Show(_NPC_何同学_学校, true);
+        Show(乒乓球台, false);
+        Show(_NPC_何同学_网咖, false);
+        Show(_NPC_何同学_集市, false);
+        return;
+    }
+    if (何同学不在时网吧这个位置是否有人的key == 0) 何同学不在时网吧这个位置是否有人的key = engine::Random::Range(1, 101);
+    if (何同学不在时网吧这个位置是否有人的key >= 1 && 何同学不在时网吧这个位置是否有人的key <= 40)
+        Show(NetBar_顾客1_何同学位置, true);
+    auto place = [this](HeAt at) {
+        Show(_NPC_何同学_学校, at == HeAt::School);
+        Show(_NPC_何同学_集市, at == HeAt::Market);
+        Show(_NPC_何同学_网咖, at == HeAt::NetBar);
+        Show(乒乓球台, at != HeAt::School);
+        if (at == HeAt::NetBar) Show(NetBar_顾客1_何同学位置, false);
+        何同学位置key = engine::Random::Range(1, 101);
+    };
+    if (何同学位置key == 0) 何同学位置key = engine::Random::Range(1, 101);
+    const int key = 何同学位置key;
+    if (key >= 1 && key <= 40) place(HeAt::School);
+    else if (key >= 41 && key <= 70) place(HeAt::Market);
+    else if (key >= 71 && key <= 100) place(HeAt::NetBar);
+    for (const auto& [task, at] : kHeTasks) {
+        if (!TaskActive(task)) continue;
+        place(at);
+        break;
+    }
+}
+
+void A2_SceneObjectManager::重置npc位置key避免存档初始化出问题的函数() {
+    何同学不在时网吧这个位置是否有人的key = 0;
+    _NPC_GrainBuyer位置key = 0;
+    小花位置key = 0;
+    艾薇位置key = 0;
+    何同学位置key = 0;
+}
+
+void A2_SceneObjectManager::存档NPC初始化名字() {
+    auto name = [](std::initializer_list<engine::Ref<engine::Text>*> labels, const char* text) {
+        for (auto* l : labels)
+            if (*l) (*l)->text = text;
+    };
+    if (何同学TalkingTimes > 0) name({&何同学_学校_名字文本, &何同学_集市_名字文本, &何同学_网咖_名字文本}, "何同学");
+    if (XiaohuaTalkingTimes > 0) name({&小花_老家_名字文本, &小花_集市_名字文本, &小花_医院_名字文本}, "小花");
+    if (AiweiTalkingTimes > 0) name({&艾薇_广告店_名字文本, &艾薇_体育场_名字文本, &艾薇_政务中心_名字文本}, "艾薇");
+}
+
+void A2_SceneObjectManager::DestroySceneObject(const std::string& Tag) {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag(Tag)) engine::Destroy(o);
+}
+
+void A2_SceneObjectManager::DestroySceneObjectWithTagFromParent(const std::string& Tag, GameObject* parent) {
+    if (!parent) {
+        engine::Log::Error("A2_SceneObjectManager.DestroySceneObjectWithTagFromParent: 父物体为空");
+        return;
+    }
+    std::vector<GameObject*> doomed;
+    for (const auto& child : parent->children())
+        if (child->tag == Tag && !child->isDestroyed()) doomed.push_back(child.get());
+    for (GameObject* o : doomed) engine::Destroy(o);
+}
+
+void A2_SceneObjectManager::食材数量增加(const std::string& 食材名称, int 增加数量) {
+    if (食材名称 == "食材1") 剩余青菜 += 增加数量;
+    else if (食材名称 == "食材2") 剩余胡萝卜 += 增加数量;
+    else if (食材名称 == "食材3") 剩余猪肉 += 增加数量;
+    else return;
+    ValueManager::Instance()->WIN2_ValueShow(食材名称, 增加数量);
+    Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+}

@@ -130,4 +130,10 @@ public:
 
     std::string SaveTypeName() const override { return "A2_SceneObjectManager"; }
     void DeclareSavedFields(engine::SaveFields& f) override;
+
+private:
+    // Steps 10 to 12 of the placement: the storyline characters.
+    void PlaceXiaohua();
+    void PlaceAiwei();
+    void PlaceHetongxue();
 };

@@ -9,5 +9,7 @@ public:
     static inline engine::Ref<BackPackManager> _instance;
     static BackPackManager* Instance() { return engine::FindOrCreateInstance(_instance, "BackPackManager"); }
 
+    std::string Goods1_Icon, Goods2_Icon, Goods3_Icon;  // seasonal vegetables, fruit, grain
+
     void 刷新废品的函数();
 };

@@ -9,6 +9,9 @@ public:
     static inline engine::Ref<CommodityManager> _instance;
     static CommodityManager* Instance() { return engine::FindOrCreateInstance(_instance, "CommodityManager"); }
 
+    engine::Ref<engine::GameObject> GoodsIcons;   // parent of the shop window's goods icons
+    engine::Ref<engine::GameObject> 彩票开奖界面;  // lottery result screen
+
     int 你本期中奖金额 = 0;  // winnings of the last draw
     int 彩票中奖索引 = 0;    // ticket bought this round, 1..4; 0 none
     int 是否更新商品价格 = 0;  // the price roll runs only at 1

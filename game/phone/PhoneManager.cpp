@@ -11,3 +11,7 @@ void PhoneManager::拼多多已购买物品到货() {
 void PhoneManager::CreateNotes(int /*NotesIndex*/) {
     engine::NotBuiltYet("PhoneManager.CreateNotes");
 }
+
+void PhoneManager::遍历清空指定消息绿点的封装函数(const std::string& /*name*/) {
+    engine::NotBuiltYet("PhoneManager.遍历清空指定消息绿点的封装函数");
+}

@@ -11,6 +11,8 @@ public:
 
     int RandomEvent3Time = 0;   // heat wave
     int RandomEvent11Time = 0;  // comfortable weather
+    engine::Ref<engine::GameObject> PlotStart;  // the intro story object
+    int RandomEvent1Time = 0;
 
     void RandomDialogOnRoundStart();
     void 回合开始时判断何同学事件8是否执行();

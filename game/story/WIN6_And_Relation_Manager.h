@@ -9,6 +9,8 @@ public:
     static inline engine::Ref<WIN6_And_Relation_Manager> _instance;
     static WIN6_And_Relation_Manager* Instance() { return engine::FindOrCreateInstance(_instance, "WIN6_And_Relation_Manager"); }
 
+    engine::Ref<engine::Button> WIN6_Btn_Chat, WIN6_Btn_Gift, WIN6_Btn_Discuss, WIN6_Btn_Dating, WIN6_Btn_Marry;
+
     int 小花表白失败后冷却 = 0;
     int 艾薇表白失败后冷却 = 0;
     int 何同学死党成失败后冷却 = 0;

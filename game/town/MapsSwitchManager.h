@@ -33,6 +33,8 @@ public:
     // Whether the place at list index i is the one shown.
     bool IsCurrent(int i) const;
 
+    int GoToNetbarTimes = 0;
+
     int 连续宅家次数 = 0;  // rounds in a row without leaving home
     int 打车次数 = 0;
 };

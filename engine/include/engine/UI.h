@@ -15,6 +15,9 @@ public:
     Color color = Color::White();
     int fontSize = 28;
     bool raycastTarget = true;
+    // Best fit: the size shrinks to fit the rectangle, never above the maximum.
+    bool resizeTextForBestFit = false;
+    int resizeTextMaxSize = 40;
 };
 
 // Picture by sprite name, tint colour and fill amount (for progress bars drawn as fills).

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "engine/Engine.h"
+
+// The gift bag.
+class GiftBackpackManager : public engine::Component {
+public:
+    static inline engine::Ref<GiftBackpackManager> _instance;
+    static GiftBackpackManager* Instance() { return engine::FindOrCreateInstance(_instance, "GiftBackpackManager"); }
+
+    // Icons (sprites) of the four bought gifts and the two hand-made ones.
+    std::string Gifts1_Icon, Gifts2_Icon, Gifts3_Icon, Gifts4_Icon, Gifts_other1_Icon, Gifts_other2_Icon;
+};
