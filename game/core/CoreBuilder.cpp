@@ -492,6 +492,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildScriptManager();
     BuildValueObjects(ctx);
     BuildRoundObjects(ctx);
+    BuildWindowObjects(ctx);
     BuildGlobalPrompt(ctx);
     BuildPlayerPlacesAndCamera(ctx);
     BuildTaskObjects(ctx);

@@ -9,6 +9,8 @@ void BuildMainScene(SceneContext& ctx);
 void BuildDelayedExecution();
 // "GlobalPrompt" with its toast template, and the toast manager.
 void BuildGlobalPrompt(SceneContext& ctx);
+// The window registry with its core windows and the world-state store (CoreWindowsBuilder.cpp).
+void BuildWindowObjects(SceneContext& ctx);
 
 }  // namespace game::core
 
