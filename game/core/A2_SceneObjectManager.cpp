@@ -224,6 +224,7 @@ void A2_SceneObjectManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("艾薇位置key", 艾薇位置key);
     f.Field("何同学位置key", 何同学位置key);
     f.Field("何同学不在时网吧这个位置是否有人的key", 何同学不在时网吧这个位置是否有人的key);
+    f.Field("负债结局判定索引", 负债结局判定索引);
 }
 
 
