@@ -10,6 +10,7 @@
 #include "game/core/CameraFollow.h"
 #include "game/core/CameraFollowControl.h"
 #include "game/core/DelayedExecutionManager.h"
+#include "game/core/GameMenu_Manager.h"
 #include "game/core/GlobalPromptAutoDestroy.h"
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/PlayerAnimationControl.h"
@@ -470,6 +471,40 @@ void BuildGameAchievements(SceneContext& ctx) {
     });
 }
 
+// --- Menu -------------------------------------------------------------------------------------
+// Title, the column of menu buttons, the new-game confirmation and the two pass animations.
+void BuildMenuObjects(SceneContext& ctx) {
+    auto* menu = engine::GameObject::Create("GameMenu_Manager")->AddComponent<GameMenu_Manager>();
+    layout::Label(ctx.canvas, "标题", "回县城", {0, 300}, {800, 140})->fontSize = 96;
+    const auto pos = layout::Column(3, {0, 100}, 120);
+    layout::MakeButton(ctx.canvas, "新游戏按钮", "新游戏", pos[0], {320, 90})->onClick.AddPersistentListener([] {
+        GameMenu_Manager::Instance()->新游戏();
+    });
+    engine::Button* resume = layout::MakeButton(ctx.canvas, "继续游戏按钮", "继续游戏", pos[1], {320, 90});
+    resume->onClick.AddPersistentListener([] { GameMenu_Manager::Instance()->继续游戏(); });
+    resume->gameObject()->SetActive(false);  // shown by the menu once a game is saved
+    menu->继续游戏按钮 = resume;
+    layout::MakeButton(ctx.canvas, "退出游戏按钮", "退出游戏", pos[2], {320, 90})->onClick.AddPersistentListener([] {
+        GameMenu_Manager::Instance()->ExitGame();
+    });
+
+    engine::GameObject* confirm = layout::Panel(ctx.canvas, "确认新游戏面板", {0, 0}, {900, 420});
+    layout::Label(confirm, "Text", "开始新游戏会回到刚回县城的那一天,确定吗?", {0, 80}, {820, 120});
+    layout::MakeButton(confirm, "确认按钮", "确认", {-160, -110}, {240, 90})->onClick.AddPersistentListener([] {
+        GameMenu_Manager::Instance()->确认新游戏();
+    });
+    engine::Ref<engine::GameObject> confirmRef = confirm;
+    layout::MakeButton(confirm, "取消按钮", "取消", {160, -110}, {240, 90})->onClick.AddPersistentListener([confirmRef] {
+        if (confirmRef) confirmRef->SetActive(false);
+    });
+    menu->确认新游戏面板 = confirm;
+
+    menu->PassAnimation_In_Menu =
+        layout::Panel(ctx.canvas, "PassAnimation_In_Menu", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    menu->PassAnimation_Out_Menu =
+        layout::Panel(ctx.canvas, "PassAnimation_Out_Menu", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+}
+
 void BuildMenuAchievements(SceneContext& ctx) {
     AchievementManagement* am = BuildAchievementManager();
     AchievementWindow w = BuildAchievementWindow(ctx.canvas, "开始菜单成就UI");
@@ -478,7 +513,7 @@ void BuildMenuAchievements(SceneContext& ctx) {
     am->开始菜单成就UI模板 = w.itemTemplate;
     am->开始菜单成就UI已达成成就数量文本 = w.count;
     BuildAchievementPopup(ctx, am);
-    engine::Button* open = layout::MakeButton(ctx.canvas, "成就按钮", "成就", {0, -300}, {320, 90});
+    engine::Button* open = layout::MakeButton(ctx.canvas, "成就按钮", "成就", {0, -260}, {320, 90});
     engine::Ref<engine::GameObject> window = w.window;
     open->onClick.AddPersistentListener([window] {
         if (window) window->SetActive(true);
@@ -506,6 +541,7 @@ namespace game::core {
 void BuildMenuScene(SceneContext& ctx) {
     BuildDelayedExecution();
     BuildMenuAudio();
+    BuildMenuObjects(ctx);
     BuildMenuAchievements(ctx);
 }
 void BuildSaveManager(SceneContext& /*ctx*/) {
