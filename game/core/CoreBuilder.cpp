@@ -232,8 +232,7 @@ void BuildRoundObjects(SceneContext& ctx) {
     rm->YearText = layout::Label(dateBar, "YearText", "", {20, 20}, {120, 40});
     rm->MonAndDayText = layout::Label(dateBar, "MonAndDayText", "", {20, -20}, {120, 40});
 
-    // Hidden until NextRound shows it; the animation hides it again when it has played.
-    // Shown by NextRound for the length of its clip.
+    // Hidden until NextRound shows it and plays its clip.
     engine::GameObject* overlay =
         layout::Panel(ctx.canvas, "NextRoundAnimation", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
     auto* clip = overlay->AddComponent<engine::Animation>();
