@@ -13,6 +13,10 @@ public:
     int BoolRentUIWorkingRoom = 0;
     int 工作室租期 = 0;  // rounds left of the studio lease
     int UiWorkingRoomRent = 0;
+    // Monthly salaries paid at the eight workstations.
+    int Workstation1ReallySalaryNum = 0, Workstation2ReallySalaryNum = 0, Workstation3ReallySalaryNum = 0,
+        Workstation4ReallySalaryNum = 0, Workstation5ReallySalaryNum = 0, Workstation6ReallySalaryNum = 0,
+        Workstation7ReallySalaryNum = 0, Workstation8ReallySalaryNum = 0;
 
     void RandomCreateTalentinfo(int num);
     void WorkstationEveryDayeUpdate();
