@@ -16,6 +16,8 @@ public:
     int 何同学死党成失败后冷却 = 0;
     int 林婉静表白失败后冷却 = 0;
     int 何同学患难之交所需金钱 = 0;
+    int 小花结婚条件序号 = 0;  // which marriage condition applies, 1 or 2
+    int 艾薇结婚条件序号 = 0;
     float 小花关系阶段属性提升系数 = 0;
     float 艾薇关系阶段属性提升系数 = 0;
     float 何同学关系阶段属性提升系数 = 0;
