@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/DataDirectory.h"
+#include "core/GameFixture.h"
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -14,7 +14,7 @@
 
 // The attributes with their badges, the illness pop-up, the low-health warning panel, the talk
 // window and the ending manager: what the health and charge rules touch.
-class HealthFixture : public ::testing::Test {
+class HealthFixture : public GameFixture {
 protected:
     ValueManager* vm = nullptr;
     Ui_Manager* ui = nullptr;
@@ -26,8 +26,7 @@ protected:
     engine::GameObject* talkWindow = nullptr;
 
     void SetUp() override {
-        engine::Runtime::Reset();
-        engine::DataDirectory::Set(::testing::TempDir() + "county-town-health");
+        GameFixture::SetUp();
         engine::Runtime::Get().RegisterScene("T", [this](engine::Scene&) { Build(); });
         ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("T"));
         engine::Runtime::Get().Step(0.01f);
@@ -36,7 +35,6 @@ protected:
         vm->currentA4Value = 80;
         vm->UpdateValueText();
     }
-    void TearDown() override { engine::Runtime::Reset(); }
 
     void Build() {
         using engine::GameObject;

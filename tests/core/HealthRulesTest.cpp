@@ -147,6 +147,7 @@ TEST_F(HealthRulesTest, HealthEndingOddsFollowLowHealth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TearDown();  // a fresh scene per case
         SetUp();
         vm->currentA3Value = c.health;
         vm->currentA4Value = 80;
@@ -154,7 +155,6 @@ TEST_F(HealthRulesTest, HealthEndingOddsFollowLowHealth) {
         vm->ChangeValue("WIN2", "A3", c.change);
         EXPECT_EQ(EndingStarted(), c.ending);
         EXPECT_EQ(engine::Random::ScriptedLeft(), 0u) << "one draw per change at health 30 or less";
-        TearDown();
     }
 }
 

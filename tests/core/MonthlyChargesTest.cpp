@@ -61,6 +61,7 @@ TEST_F(MonthlyChargesTest, BankruptcyAfterTwoDeepMonthsInARow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TearDown();  // a fresh scene per case
         SetUp();
         vm->UpdateNextMonthFixedCharges();
         for (size_t month = 0; month < c.cashAfterPaying.size(); ++month) {
@@ -70,7 +71,6 @@ TEST_F(MonthlyChargesTest, BankruptcyAfterTwoDeepMonthsInARow) {
             EXPECT_EQ(A2_SceneObjectManager::Instance()->负债结局判定索引, c.counter[month]) << "month " << month;
             EXPECT_EQ(EndingStarted(), c.endsAt >= 0 && static_cast<int>(month) >= c.endsAt) << "month " << month;
         }
-        TearDown();
     }
 }
 
@@ -84,6 +84,7 @@ TEST_F(MonthlyChargesTest, LeasesEndingBeforeNextMonthLeaveTheTotal) {
     for (const Case& c : cases) {
         for (bool isStudio : {false, true}) {
             SCOPED_TRACE(std::string(isStudio ? "studio " : "farm ") + std::to_string(c.roundsLeft));
+            TearDown();  // a fresh scene per case
             SetUp();
             if (isStudio) {
                 studio->UiWorkingRoomRent = 3000;
@@ -98,7 +99,6 @@ TEST_F(MonthlyChargesTest, LeasesEndingBeforeNextMonthLeaveTheTotal) {
             EXPECT_EQ(vm->currentA1Value, 10000 - 3800) << "this month's rent is still paid";
             EXPECT_EQ(vm->NextMonthFixedCharges, c.dropped ? 800 : 3800);
             EXPECT_EQ(isStudio ? studio->UiWorkingRoomRent : farm->P4_FarmlandRentMoney, c.dropped ? 0 : 3000);
-            TearDown();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameFixture.h"
 #include "engine/Engine.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
@@ -28,7 +29,7 @@ struct Call {
 
 // A small main scene: the deferred-step manager, the clock with its labels, the world store with
 // the player and the next-round overlay. Every step of the sequence is recorded with its game time.
-class RoundSequenceTest : public ::testing::Test {
+class RoundSequenceTest : public GameFixture {
 protected:
     RoundManager* rm = nullptr;
     A2_SceneObjectManager* store = nullptr;
@@ -42,7 +43,7 @@ protected:
     std::function<void()> trigger;
 
     void SetUp() override {
-        Runtime::Reset();
+        GameFixture::SetUp();
         calls.clear();
         trigger = nullptr;
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
@@ -77,7 +78,7 @@ protected:
     }
     void TearDown() override {
         RoundManager::traceHook = nullptr;
-        Runtime::Reset();
+        GameFixture::TearDown();
     }
 
     void SetDate(int round, int day, int mon, int year) {
@@ -297,6 +298,7 @@ TEST_F(RoundSequenceTest, EndingDuringTheSequenceStopsTheRoundClose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        TearDown();  // a fresh scene per case
         SetUp();
         SetDate(c.round, c.day, 8, 2024);
         DataManager::Instance()->gameData.es3存档索引 = 0;
@@ -309,7 +311,6 @@ TEST_F(RoundSequenceTest, EndingDuringTheSequenceStopsTheRoundClose) {
         EXPECT_FALSE(Called("EventAndStoryManager.任务27事件结果"));
         // The calendar step itself still runs to its end.
         EXPECT_TRUE(Called("ValueManager.ResetValue(A2)"));
-        TearDown();
     }
 }
 

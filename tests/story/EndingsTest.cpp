@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/DataDirectory.h"
+#include "core/GameFixture.h"
 #include "engine/Engine.h"
 #include "game/core/DataManager.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -20,7 +20,7 @@ namespace {
 
 // The ending windows as the story builder makes them, with the clock, the attributes and the
 // relationship state the standard ending reads.
-class EndingsTest : public ::testing::Test {
+class EndingsTest : public GameFixture {
 protected:
     Outcome_Manager* om = nullptr;
     ValueManager* vm = nullptr;
@@ -28,8 +28,7 @@ protected:
     WIN6_And_Relation_Manager* relation = nullptr;
 
     void SetUp() override {
-        Runtime::Reset();
-        engine::DataDirectory::Set(::testing::TempDir() + "county-town-endings");
+        GameFixture::SetUp();
         Runtime::Get().RegisterScene("Menu", [](engine::Scene&) {});
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
             GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
@@ -43,7 +42,6 @@ protected:
         Runtime::Get().Step(0.01f);
         om = Outcome_Manager::Instance();
     }
-    void TearDown() override { Runtime::Reset(); }
 
     void Skills(int b1, int b2, int b5) {
         vm->currentB1Value = b1;
