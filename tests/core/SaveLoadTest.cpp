@@ -101,6 +101,26 @@ TEST_F(SaveLoadTest, NewGamePlayAndContinueRestoresTheSavedFields) {
     EXPECT_EQ(TaskManager::Instance()->任务行容器->transform().childCount(), 1);
 }
 
+TEST_F(SaveLoadTest, ContinueRestoresEverySavedField) {
+    LoadMainScene();
+    Frames(2);
+    TaskManager::Instance()->创建任务("20");
+    Seconds(0.5);
+    ValueManager::Instance()->currentB1Value = 777;
+    PlayOneRound();
+    const auto saved = nlohmann::ordered_json::parse(Preferences::GetString("data1.es3"));
+    ASSERT_FALSE(saved.empty());
+
+    Restart();
+    LoadMainScene();  // index 1: the creation phase loads the autosave
+    const auto restored = engine::SaveSerializer::Capture();
+    for (const auto& [component, fields] : saved.items()) {
+        SCOPED_TRACE(component);
+        ASSERT_TRUE(restored.contains(component));
+        for (const auto& [field, value] : fields.items()) EXPECT_EQ(restored[component][field], value) << field;
+    }
+}
+
 TEST_F(SaveLoadTest, SlotOperations) {
     LoadMainScene();
     Frames(1);
