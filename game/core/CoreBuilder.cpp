@@ -4,6 +4,11 @@
 #include "engine/Camera.h"
 #include "engine/Physics2D.h"
 #include "game/core/A1_ScriptManager.h"
+#include "game/core/AutoFalseAnimationWindows.h"
+#include "game/core/AutoRefreshLayout.h"
+#include "game/core/Framelimit.h"
+#include "game/core/MaskParticle.h"
+#include "game/core/UiAutoScale.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/AudioManager.h"
@@ -238,6 +243,7 @@ void BuildRoundObjects(SceneContext& ctx) {
     auto* clip = overlay->AddComponent<engine::Animation>();
     clip->clip = "NextRoundAnimation";
     clip->playAutomatically = false;  // NextRound plays it
+    overlay->AddComponent<AutoFalseAnimationWindows>();
     rm->Animation_日期 = layout::Label(overlay, "Animation_日期", "", {0, 60}, {600, 100});
     rm->Animation_第几天 = layout::Label(overlay, "Animation_第几天", "", {0, -60}, {800, 80});
 }
@@ -251,6 +257,9 @@ void BuildDelayedExecution() {
     engine::GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
 }
 
+// Like the deferred-execution manager, every scene carries one and the first one stays.
+void BuildFramelimit() { engine::GameObject::Create("Framelimit")->AddComponent<Framelimit>(); }
+
 // --- Toast prompt ------------------------------------------------------------------------------
 // "GlobalPrompt" holds the inactive toast template; every toast is a clone appended under it, so
 // newer toasts lie over older ones (all at the same spot above the screen centre).
@@ -258,6 +267,7 @@ void BuildGlobalPrompt(SceneContext& ctx) {
     engine::GameObject::Create("GlobalPromptManagger")->AddComponent<GlobalPromptManagger>();
     engine::GameObject* container = engine::GameObject::CreateUI(GlobalPromptManagger::kContainerName, ctx.canvas,
                                                                  {0, 200}, {900, 120});
+    container->AddComponent<AutoRefreshLayout>();
     engine::GameObject* templ = layout::Panel(container, GlobalPromptManagger::kTemplateName, {0, 0}, {900, 120});
     templ->AddComponent<engine::CanvasGroup>();
     templ->AddComponent<GlobalPromptAutoDestroy>();
@@ -297,6 +307,7 @@ void BuildValueObjects(SceneContext& ctx) {
     vm->房租 = 800;
 
     engine::GameObject* bar = layout::Panel(ctx.canvas, "AttributeBar", {200, 490}, {1480, 100});
+    bar->AddComponent<UiAutoScale>();  // keeps the bar on screens narrower than 16:9
     struct Entry {
         const char* name;
         engine::Ref<engine::Text> ValueManager::*label;
@@ -371,9 +382,13 @@ void BuildValueObjects(SceneContext& ctx) {
     layout::Label(moodBadge, "Text", "", {0, 0}, {340, 80});
     vm->心情过低提示 = moodBadge;
 
-    // Full-screen overlay shown while time passes; it hides itself when its animation ends.
-    vm->时间过度动画 =
+    // Full-screen overlay shown while time passes: activating it plays its clip, and it hides
+    // itself when the clip ends.
+    engine::GameObject* passing =
         layout::Panel(ctx.canvas, "时间过度动画", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    passing->AddComponent<engine::Animation>()->clip = "时间过度动画";
+    passing->AddComponent<AutoFalseAnimationWindows>();
+    vm->时间过度动画 = passing;
 }
 
 // --- Tasks and achievements -------------------------------------------------------------------
@@ -523,6 +538,9 @@ void BuildMenuAchievements(SceneContext& ctx) {
 
 void BuildMainScene(SceneContext& ctx) {
     BuildDelayedExecution();
+    BuildFramelimit();
+    // The particle masking shader the scenes' masked effects use.
+    engine::Shader::Register(MaskParticle::kShaderName);
     BuildScriptManager();
     BuildValueObjects(ctx);
     BuildRoundObjects(ctx);
@@ -539,6 +557,7 @@ namespace game::core {
 
 void BuildMenuScene(SceneContext& ctx) {
     BuildDelayedExecution();
+    BuildFramelimit();
     BuildMenuAudio();
     BuildMenuObjects(ctx);
     BuildMenuAchievements(ctx);

@@ -7,6 +7,8 @@ namespace game::core {
 void BuildMainScene(SceneContext& ctx);
 // The deferred-execution manager (every scene carries one; the first registers).
 void BuildDelayedExecution();
+// The frame-rate limiter (every scene carries one; the first registers).
+void BuildFramelimit();
 // "GlobalPrompt" with its toast template, and the toast manager.
 void BuildGlobalPrompt(SceneContext& ctx);
 // The window registry with its core windows and the world-state store (CoreWindowsBuilder.cpp).

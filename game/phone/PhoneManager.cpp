@@ -15,3 +15,12 @@ void PhoneManager::CreateNotes(int /*NotesIndex*/) {
 void PhoneManager::遍历清空指定消息绿点的封装函数(const std::string& /*name*/) {
     engine::NotBuiltYet("PhoneManager.遍历清空指定消息绿点的封装函数");
 }
+
+engine::GameObject* PhoneManager::FindDeepChild(engine::GameObject* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    for (const auto& child : parent->children())
+        if (child->name == name) return child.get();
+    for (const auto& child : parent->children())
+        if (engine::GameObject* found = FindDeepChild(child.get(), name)) return found;
+    return nullptr;
+}

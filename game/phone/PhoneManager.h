@@ -19,4 +19,8 @@ public:
     void 随机刷新商品_纵向();
     void 拼多多已购买物品到货();
     void CreateNotes(int NotesIndex);
+
+    // The first descendant named `name`: a direct child first, otherwise depth-first through
+    // each child's subtree in child order; null when there is none.
+    static engine::GameObject* FindDeepChild(engine::GameObject* parent, const std::string& name);
 };

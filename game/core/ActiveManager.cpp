@@ -1,0 +1,4 @@
+#include "game/core/ActiveManager.h"
+
+void ActiveManager::SetActiveTrue() { gameObject()->SetActive(true); }
+void ActiveManager::SetActiveFalse() { gameObject()->SetActive(false); }
