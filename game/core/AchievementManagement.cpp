@@ -118,12 +118,10 @@ void AchievementManagement::检测比对新成就或者删掉的成就() {
 void AchievementManagement::修改成就进度并检查是否达成成就(int _成就ID, int _成就进度) {
     auto* list = Records();
     if (!list) return;
-    bool changed = false;
     for (auto it = list->rbegin(); it != list->rend(); ++it) {
         if (it->成就ID != _成就ID) continue;
         // Progress keeps growing across games; it must not wrap.
         it->成就进度 = engine::SaturatingAdd(it->成就进度, _成就进度);
-        changed = true;
         更新成就信息到UI();
         if (it->成就进度 >= it->成就目标进度 && !it->是否已达成) {
             it->是否已达成 = true;
@@ -141,10 +139,6 @@ void AchievementManagement::修改成就进度并检查是否达成成就(int _�
             break;
         }
     }
-    // Written at once: the next first frame re-reads the record, and a progress kept only in
-    // memory would be lost on the way back to the menu.
-    if (changed)
-        if (DataManager* dm = DataManager::Instance()) dm->自写存档("0");
 }
 
 void AchievementManagement::更新成就信息到UI() {

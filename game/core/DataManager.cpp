@@ -23,15 +23,21 @@ void DataManager::Awake() {
 void DataManager::自写存档(const std::string& DateIndex) {
     engine::Preferences::SetString(DateIndex, nlohmann::json(gameData).dump());
     engine::Preferences::Flush();
+    内存中的记录_.insert(DateIndex);
     engine::Log::Info("自写存档已保存:" + DateIndex + ".json");
 }
 
 void DataManager::自写读档(const std::string& DateIndex) {
+    if (内存中的记录_.contains(DateIndex)) {
+        engine::Log::Info("自写读档: 保留内存中的记录 " + DateIndex + ".json");
+        return;
+    }
     if (!engine::Preferences::HasKey(DateIndex)) return;
     const std::string text = engine::Preferences::GetString(DateIndex);
     try {
         GameData parsed = nlohmann::json::parse(text).get<GameData>();
         gameData = std::move(parsed);
+        内存中的记录_.insert(DateIndex);
         engine::Log::Info("已读档player prefs: " + DateIndex + ".json");
     } catch (const std::exception& e) {
         // Kept aside before anything can overwrite it; the game goes on as if there were none.
@@ -43,6 +49,7 @@ void DataManager::自写读档(const std::string& DateIndex) {
 }
 
 void DataManager::清空存档(const std::string& DateIndex) {
+    内存中的记录_.erase(DateIndex);
     if (engine::Preferences::HasKey(DateIndex)) {
         engine::Preferences::DeleteKey(DateIndex);
         engine::Preferences::Flush();

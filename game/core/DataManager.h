@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 
 #include "engine/Engine.h"
@@ -20,4 +21,9 @@ public:
     void 自写读档(const std::string& DateIndex);
     void 清空存档(const std::string& DateIndex);
     void 切换存档();
+
+private:
+    // Keys whose record this DataManager has read or written: the copy in memory is the newer one
+    // (achievement progress lives there until the next write), so a later read keeps it.
+    std::set<std::string> 内存中的记录_;
 };

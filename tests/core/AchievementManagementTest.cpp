@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/DataManager.h"
+#include "game/core/RoundManager.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ protected:
         am = AchievementManagement::Instance();
         ASSERT_NE(am, nullptr);
         if (!table.empty()) {
-            DataManager::Instance()->gameData.成就数据listT.clear();
+            // Start over as if the scene had been made with this table: a fresh DataManager that
+            // has not read the record yet.
+            engine::Destroy(DataManager::Instance()->gameObject());
             am->成就信息csv文件 = table;
             am->Awake();
         }
@@ -167,27 +170,35 @@ TEST_F(AchievementTest, SavedRecordMergesWithTheTable) {
     EXPECT_EQ(CountText(false), "已达成: 0 / 2");
 }
 
-TEST_F(AchievementTest, ProgressSurvivesAReturnToTheMenuAndARestart) {
-    SaveRecord(GameData{});  // an earlier game wrote the record; every first frame re-reads it
+TEST_F(AchievementTest, ProgressSurvivesTheMenuAndTheGameSceneUntilItIsWritten) {
+    SaveRecord(GameData{});  // an earlier game wrote the record; every start re-reads it
     Load("MainScene");
     am->修改成就进度并检查是否达成成就(1, 3);
-    ASSERT_TRUE(rt().LoadSceneNow("Menu"));
-    am = AchievementManagement::Instance();
-    Frames(1);
-    ASSERT_NE(Find(1), nullptr);
-    EXPECT_EQ(Find(1)->成就进度, 3);
 
-    // The player quits without a round close: the progress is on disk already.
-    Restart();
-    game::RegisterScenes();
     ASSERT_TRUE(rt().LoadSceneNow("Menu"));
     am = AchievementManagement::Instance();
     Frames(1);
     ASSERT_NE(Find(1), nullptr);
     EXPECT_EQ(Find(1)->成就进度, 3);
     bool listed = false;
+    // The menu merges the shipped table: its condition text, the saved progress and target.
     for (const auto& i : Items(true)) listed = listed || i.condition == "在家读书学习累计50次(3/50)";
     EXPECT_TRUE(listed);
+
+    ASSERT_TRUE(rt().LoadSceneNow("MainScene"));
+    Frames(1);
+    ASSERT_NE(Find(1), nullptr);
+    EXPECT_EQ(Find(1)->成就进度, 3);
+
+    // The round close writes the record; from then on the progress outlives the process.
+    RoundManager::Instance()->NextRound();
+    Seconds(3.0);
+    Restart();
+    game::RegisterScenes();
+    ASSERT_TRUE(rt().LoadSceneNow("Menu"));
+    Frames(1);
+    ASSERT_NE(Find(1), nullptr);
+    EXPECT_EQ(Find(1)->成就进度, 3);
 }
 
 TEST_F(AchievementTest, MalformedLinesAreSkipped) {
