@@ -31,7 +31,9 @@ constexpr float kHomeFacingScaleX = 3;
 constexpr int kLeaseReminderRow = 1036001;
 
 // An ending took over the screen: nothing of the round close may run over it.
-bool EndingStarted() { return Outcome_Manager::Instance()->是否已开始结局; }
+bool EndingStarted() {
+    return Outcome_Manager::Instance()->是否已开始结局;
+}
 
 void PlayRow(int row) {
     DialogManager* dm = DialogManager::Instance();
@@ -138,7 +140,8 @@ void RoundManager::RoundStartStep() {
     BackPackManager::Instance()->刷新废品的函数();
     Trace("ComputerPanelManager.判断是否旷工的函数");
     computer->判断是否旷工的函数();
-    if (computer->判断你是否已入职的变量 == 1 && computer->本月已上班打卡次数 < computer->本月需上班打卡次数) {
+    if (computer->判断你是否已入职的变量 == 1 &&
+        computer->本月已上班打卡次数 < computer->本月需上班打卡次数) {
         Trace("TaskManager.创建任务(39)");
         TaskManager::Instance()->创建任务("39");
     }
@@ -318,7 +321,8 @@ void RoundManager::回合数相关变量集中更新() {
 
     // Promotion bubble: while employed the count runs 0, -1 .. -4 and back to 0.
     s->展示升职气泡的回合计数 -= 1;
-    if (s->展示升职气泡的回合计数 == -5 && computer->判断你是否已入职的变量 == 1) s->展示升职气泡的回合计数 = 0;
+    if (s->展示升职气泡的回合计数 == -5 && computer->判断你是否已入职的变量 == 1)
+        s->展示升职气泡的回合计数 = 0;
     Trace("ComputerPanelManager.申请升职结果");
     computer->申请升职结果();
 

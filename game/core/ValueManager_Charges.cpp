@@ -16,7 +16,9 @@ constexpr int kDebtLimit = -5000;
 constexpr int kBankruptMonths = 2;
 
 // A lease that runs out before the next month end no longer owes next month's rent.
-bool EndsBeforeNextMonth(int roundsLeft) { return roundsLeft >= 1 && roundsLeft <= 11; }
+bool EndsBeforeNextMonth(int roundsLeft) {
+    return roundsLeft >= 1 && roundsLeft <= 11;
+}
 
 }  // namespace
 

@@ -75,7 +75,9 @@ std::string FamilyParagraph(const std::string& partner) {
 
 }  // namespace
 
-void Outcome_Manager::Start() { 是否屏蔽win16点击继续任意位置功能 = false; }
+void Outcome_Manager::Start() {
+    是否屏蔽win16点击继续任意位置功能 = false;
+}
 
 void Outcome_Manager::Later(float seconds, std::function<void()> step) {
     DelayedExecutionManager* dem = DelayedExecutionManager::Instance();

@@ -29,7 +29,8 @@ void BuildEndings(SceneContext& ctx) {
     om->结局图片_自给自足 = "Endings/结局图片_自给自足";
     om->结局图片_俺是耕田滴 = "Endings/结局图片_俺是耕田滴";
 
-    engine::GameObject* confirm = layout::Panel(ctx.canvas, "OutComeConfirmWindwos", {0, 0}, {1100, 800}, false);
+    engine::GameObject* confirm =
+        layout::Panel(ctx.canvas, "OutComeConfirmWindwos", {0, 0}, {1100, 800}, false);
     om->OutComeConfirmWindwos = confirm;
     om->OutComeTitle = layout::Label(confirm, "OutComeTitle", "", {0, 330}, {1000, 80});
     om->OutComeCondition = layout::Label(confirm, "OutComeCondition", "", {0, 250}, {1000, 60});
@@ -49,7 +50,8 @@ void BuildEndings(SceneContext& ctx) {
     engine::Text* content = layout::Label(text, "OutComeContent", "", {0, 40}, {1600, 900});
     content->gameObject()->AddComponent<engine::TypingText>();
     om->OutComeContent = content;
-    engine::Button* close = layout::MakeButton(text, "CloseTipsText", "点击此处返回主菜单", {0, -480}, {600, 70});
+    engine::Button* close =
+        layout::MakeButton(text, "CloseTipsText", "点击此处返回主菜单", {0, -480}, {600, 70});
     close->onClick.AddPersistentListener([] { engine::Runtime::Get().LoadScene("Menu"); });
     close->gameObject()->SetActive(false);
     om->CloseTipsText = close->gameObject();

@@ -34,7 +34,8 @@ protected:
             engine::GameObject* row = panel->transform().GetChild(i)->gameObject();
             if (!row->activeSelf()) continue;
             engine::GameObject* label = row->FindChild("Text (Legacy)");
-            if (label && label->GetComponent<engine::Text>()) out.push_back(label->GetComponent<engine::Text>()->text);
+            if (label && label->GetComponent<engine::Text>())
+                out.push_back(label->GetComponent<engine::Text>()->text);
         }
         return out;
     }
@@ -75,7 +76,8 @@ TEST_F(HealthChargesSceneTest, LeaseRentRemovedFromNextMonthIsListed) {
     EXPECT_EQ(vm->currentA1Value, 20000 - due);
     EXPECT_EQ(vm->NextMonthFixedCharges, due - 1200);
     bool listed = false;
-    for (const std::string& row : Rows()) listed = listed || row.find("月固定支出 -1200") != std::string::npos;
+    for (const std::string& row : Rows())
+        listed = listed || row.find("月固定支出 -1200") != std::string::npos;
     EXPECT_TRUE(listed);
 }
 

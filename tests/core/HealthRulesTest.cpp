@@ -16,9 +16,9 @@ TEST_F(HealthRulesTest, IllnessTiersWithScriptedDraws) {
         int maxStamina, maxMood;
     };
     const Case cases[] = {
-        {0, 10, 1, "头晕", 100, 90},     {0, 11, 1, "轻微感冒", 93, 93}, {0, 12, 1, "疲劳乏力", 90, 100},
-        {1, 20, 2, "重感冒", 100, 80},   {1, 21, 2, "反胃呕吐", 80, 100}, {1, 22, 2, "口干舌燥", 85, 85},
-        {2, 30, 3, "发高烧", 65, 100},   {2, 31, 3, "重度腹疼", 77, 77}, {2, 32, 3, "腹泻脱水", 100, 65},
+        {0, 10, 1, "头晕", 100, 90},   {0, 11, 1, "轻微感冒", 93, 93},  {0, 12, 1, "疲劳乏力", 90, 100},
+        {1, 20, 2, "重感冒", 100, 80}, {1, 21, 2, "反胃呕吐", 80, 100}, {1, 22, 2, "口干舌燥", 85, 85},
+        {2, 30, 3, "发高烧", 65, 100}, {2, 31, 3, "重度腹疼", 77, 77},  {2, 32, 3, "腹泻脱水", 100, 65},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +81,8 @@ TEST_F(HealthRulesTest, LowMoodCostsStaminaAndTalksUnlessTheTalkWindowIsOpen) {
         int stamina;
         int row;
     };
-    const Case cases[] = {{60, false, 100, 0}, {59, false, 69, 1224001}, {59, true, 69, 0}, {0, false, 10, 1224001}};
+    const Case cases[] = {
+        {60, false, 100, 0}, {59, false, 69, 1224001}, {59, true, 69, 0}, {0, false, 10, 1224001}};
     for (const Case& c : cases) {
         vm->currentA2Value = 100;
         vm->currentA4Value = c.mood;
@@ -90,7 +91,8 @@ TEST_F(HealthRulesTest, LowMoodCostsStaminaAndTalksUnlessTheTalkWindowIsOpen) {
         DialogManager::Instance()->dialogIndex = 0;
         vm->判断并生效得病和心情不好的状态();
         EXPECT_EQ(vm->currentA2Value, c.stamina) << "mood " << c.mood;
-        EXPECT_EQ(DialogManager::Instance()->dialogIndex, c.row) << "mood " << c.mood << " talk " << c.talkOpen;
+        EXPECT_EQ(DialogManager::Instance()->dialogIndex, c.row)
+            << "mood " << c.mood << " talk " << c.talkOpen;
     }
 }
 

@@ -68,8 +68,10 @@ TEST_F(MonthlyChargesTest, BankruptcyAfterTwoDeepMonthsInARow) {
             vm->currentA1Value = c.cashAfterPaying[month] + vm->NextMonthFixedCharges;
             vm->SettlementNextMonthFixedCharges();
             EXPECT_EQ(vm->currentA1Value, c.cashAfterPaying[month]);
-            EXPECT_EQ(A2_SceneObjectManager::Instance()->负债结局判定索引, c.counter[month]) << "month " << month;
-            EXPECT_EQ(EndingStarted(), c.endsAt >= 0 && static_cast<int>(month) >= c.endsAt) << "month " << month;
+            EXPECT_EQ(A2_SceneObjectManager::Instance()->负债结局判定索引, c.counter[month])
+                << "month " << month;
+            EXPECT_EQ(EndingStarted(), c.endsAt >= 0 && static_cast<int>(month) >= c.endsAt)
+                << "month " << month;
         }
     }
 }
@@ -98,7 +100,8 @@ TEST_F(MonthlyChargesTest, LeasesEndingBeforeNextMonthLeaveTheTotal) {
             vm->SettlementNextMonthFixedCharges();
             EXPECT_EQ(vm->currentA1Value, 10000 - 3800) << "this month's rent is still paid";
             EXPECT_EQ(vm->NextMonthFixedCharges, c.dropped ? 800 : 3800);
-            EXPECT_EQ(isStudio ? studio->UiWorkingRoomRent : farm->P4_FarmlandRentMoney, c.dropped ? 0 : 3000);
+            EXPECT_EQ(isStudio ? studio->UiWorkingRoomRent : farm->P4_FarmlandRentMoney,
+                      c.dropped ? 0 : 3000);
         }
     }
 }

@@ -20,7 +20,9 @@ protected:
         Runtime::Reset();
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
             rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            auto label = [](const char* name) { return GameObject::Create(name)->AddComponent<engine::Text>(); };
+            auto label = [](const char* name) {
+                return GameObject::Create(name)->AddComponent<engine::Text>();
+            };
             roundText = label("RoundText");
             yearText = label("YearText");
             monDayText = label("MonAndDayText");
@@ -52,9 +54,8 @@ TEST(RoundDayCount, CountsDaysThenMonthsAndDays) {
         const char* text;
     };
     const Case cases[] = {
-        {1, "回县城生活的第1天"},         {10, "回县城生活的第28天"},
-        {11, "回县城生活的第1个月1天"},   {12, "回县城生活的第1个月4天"},
-        {20, "回县城生活的第1个月28天"}, {21, "回县城生活的第2个月1天"},
+        {1, "回县城生活的第1天"},         {10, "回县城生活的第28天"},      {11, "回县城生活的第1个月1天"},
+        {12, "回县城生活的第1个月4天"},   {20, "回县城生活的第1个月28天"}, {21, "回县城生活的第2个月1天"},
         {121, "回县城生活的第12个月1天"},
     };
     RoundManager rm;

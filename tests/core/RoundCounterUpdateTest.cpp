@@ -274,10 +274,19 @@ TEST_F(RoundCounterUpdateTest, LeaseCountdowns) {
     };
     const Case cases[] = {
         {"nothing leased", 0, 0, 0, 0, {}},
-        {"farm at three rounds left", 4, 0, 3, 0,
+        {"farm at three rounds left",
+         4,
+         0,
+         3,
+         0,
          {"DialogManager.Showdialogrow_R(1036001)", "PlantingManager.土地4月租到期自动退租"}},
         {"farm ends", 1, 0, 0, 0, {"PlantingManager.土地4月租到期自动退租"}},
-        {"studio at five rounds left", 0, 6, 0, 5, {"DialogManager.Showdialogrow_R(1036001)", "TaskManager.创建任务(43)"}},
+        {"studio at five rounds left",
+         0,
+         6,
+         0,
+         5,
+         {"DialogManager.Showdialogrow_R(1036001)", "TaskManager.创建任务(43)"}},
         {"studio ends", 0, 1, 0, 0, {"UiWorkingRoomManager.工作室到期自动退租"}},
         {"studio midway", 0, 9, 0, 8, {}},
         {"both", 2, 2, 1, 1, {"PlantingManager.土地4月租到期自动退租"}},
@@ -307,7 +316,9 @@ TEST_F(RoundCounterUpdateTest, GrowingCropsRemindOncePerKind) {
         std::vector<std::string> steps;
     };
     const Case cases[] = {
-        {"no crops", {plot("NPC_Planting1", 999, 0), plot("NPC_Planting4", 999, 0)}, {"PlantingManager.CropSelfGrowth"}},
+        {"no crops",
+         {plot("NPC_Planting1", 999, 0), plot("NPC_Planting4", 999, 0)},
+         {"PlantingManager.CropSelfGrowth"}},
         {"ripe crop does not remind", {plot("NPC_Planting1", 1, 99)}, {"PlantingManager.CropSelfGrowth"}},
         {"two hometown crops, one reminder",
          {plot("NPC_Planting1", 1, 98), plot("NPC_Planting2", 1, 10)},

@@ -49,7 +49,9 @@ protected:
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
             GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
             rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            auto label = [](const char* name) { return GameObject::Create(name)->AddComponent<engine::Text>(); };
+            auto label = [](const char* name) {
+                return GameObject::Create(name)->AddComponent<engine::Text>();
+            };
             roundText = label("RoundText");
             yearText = label("YearText");
             monDayText = label("MonAndDayText");
@@ -178,15 +180,20 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 
 TEST_F(RoundSequenceTest, OrdinaryRoundCallsEverySubsystemInOrder) {
     PlayRound();
-    EXPECT_EQ(Names(), Concat({{"RoundManager.NextRound"}, kRoundStart, {"RoundManager.CalendarStep"}, kAfterDate,
-                               kClose}));
+    EXPECT_EQ(
+        Names(),
+        Concat({{"RoundManager.NextRound"}, kRoundStart, {"RoundManager.CalendarStep"}, kAfterDate, kClose}));
 }
 
 TEST_F(RoundSequenceTest, MonthEndSettlesBetweenDayChangeAndDateTexts) {
     SetDate(10, 28, 8, 2024);
     PlayRound();
-    EXPECT_EQ(Names(), Concat({{"RoundManager.NextRound"}, kRoundStart, {"RoundManager.CalendarStep"}, kMonthEnd,
-                               kAfterDate, kClose}));
+    EXPECT_EQ(Names(), Concat({{"RoundManager.NextRound"},
+                               kRoundStart,
+                               {"RoundManager.CalendarStep"},
+                               kMonthEnd,
+                               kAfterDate,
+                               kClose}));
     EXPECT_EQ(rm->Round, 11);
     EXPECT_EQ(rm->Day, 1);
     EXPECT_EQ(rm->Mon, 9);
@@ -247,11 +254,14 @@ TEST_F(RoundSequenceTest, StudioAndClockInStepsJoinTheRoundStartWhenTheyApply) {
     computer->本月需上班打卡次数 = 8;
     PlayRound();
     std::vector<std::string> start = kRoundStart;
-    start.insert(start.begin() + 7, {"UiWorkingRoomManager.更新工作室每日看板的函数", "Ui_Manager.Show_WINDOWS_21"});
+    start.insert(start.begin() + 7,
+                 {"UiWorkingRoomManager.更新工作室每日看板的函数", "Ui_Manager.Show_WINDOWS_21"});
     start.push_back("TaskManager.创建任务(39)");
     const auto names = Names();
     ASSERT_GE(names.size(), start.size() + 1);
-    EXPECT_EQ(std::vector<std::string>(names.begin() + 1, names.begin() + 1 + static_cast<long>(start.size())), start);
+    EXPECT_EQ(
+        std::vector<std::string>(names.begin() + 1, names.begin() + 1 + static_cast<long>(start.size())),
+        start);
 }
 
 TEST_F(RoundSequenceTest, RoundCloseTimings) {

@@ -34,7 +34,8 @@ protected:
             GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
             vm = GameObject::Create("ValueManager")->AddComponent<ValueManager>();
             rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            relation = GameObject::Create("WIN6_And_Relation_Manager")->AddComponent<WIN6_And_Relation_Manager>();
+            relation =
+                GameObject::Create("WIN6_And_Relation_Manager")->AddComponent<WIN6_And_Relation_Manager>();
             game::SceneContext ctx = game::MakeSceneRoots();
             game::story::BuildMainScene(ctx);
         });
@@ -105,8 +106,12 @@ TEST_F(EndingsTest, StandardEndingTextAssembly) {
     Skills(0, 0, 4999);
     om->OutCome标准通关("小花");
     const std::string farmer = ReadContent();
-    EXPECT_EQ(farmer.rfind("结局 【俺是耕田滴【R级】】\r\n虽然在县城里努力了90天，但你始终没能展现出足以令旁人称道的才华与光芒。", 0),
-              0u)
+    EXPECT_EQ(
+        farmer.rfind(
+            "结局 "
+            "【俺是耕田滴【R级】】\r\n虽然在县城里努力了90天，但你始终没能展现出足以令旁人称道的才华与光芒。",
+            0),
+        0u)
         << farmer;
     EXPECT_EQ(farmer.substr(farmer.size() - 2), "\n\n") << "condition 0: no family paragraph";
 
@@ -116,10 +121,16 @@ TEST_F(EndingsTest, StandardEndingTextAssembly) {
         const char* begins;
     };
     const Family families[] = {
-        {"小花", 1, 0, "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你和小花携手步入了婚姻的殿堂。"},
-        {"小花", 2, 0, "当然，生活不能只谈工作，家庭也是必要一部分。\n\n在县城拼搏的日子里，你找到了人生中的伴侣——小花。"},
-        {"艾薇", 0, 1, "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你和艾薇相识相知，最终牵手步入婚姻的殿堂。"},
-        {"艾薇", 0, 2, "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你与艾薇相识、相知，并牵手步入了婚姻的殿堂。"},
+        {"小花", 1, 0,
+         "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你和小花携手步入了婚姻的殿堂。"},
+        {"小花", 2, 0,
+         "当然，生活不能只谈工作，家庭也是必要一部分。\n\n在县城拼搏的日子里，你找到了人生中的伴侣——小花。"},
+        {"艾薇", 0, 1,
+         "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你和艾薇相识相知，最终牵手步入婚姻的殿堂"
+         "。"},
+        {"艾薇", 0, 2,
+         "工作是一方面，家庭也是必要一部分。\n\n在县城拼搏的日子里，你与艾薇相识、相知，并牵手步入了婚姻的殿"
+         "堂。"},
         {"何同学", 0, 0, "在县城拼搏的日子里，你并没有把太多的精力到爱情中。"},
     };
     rm->Round = 10;
@@ -129,9 +140,13 @@ TEST_F(EndingsTest, StandardEndingTextAssembly) {
         relation->艾薇结婚条件序号 = f.aiwei;
         om->OutCome标准通关(f.partner);
         const std::string text = ReadContent();
-        const std::string career = "结局 【知名设计师【SSR级】】\r\n经过在县城里30天的不懈努力，你已不知不觉成为了一名知名设计师。\n你的设计作品被很多人称道";
+        const std::string career =
+            "结局 "
+            "【知名设计师【SSR级】】\r\n经过在县城里30天的不懈努力，你已不知不觉成为了一名知名设计师。\n你的"
+            "设计作品被很多人称道";
         EXPECT_EQ(text.rfind(career, 0), 0u) << text;
-        EXPECT_NE(text.find(std::string("\n") + f.begins), std::string::npos) << f.partner << f.xiaohua << f.aiwei;
+        EXPECT_NE(text.find(std::string("\n") + f.begins), std::string::npos)
+            << f.partner << f.xiaohua << f.aiwei;
         EXPECT_EQ(text.back(), '\n');
     }
     relation->小花结婚条件序号 = 3;
@@ -144,14 +159,18 @@ TEST_F(EndingsTest, HealthAndBankruptcyEndings) {
     EXPECT_EQ(om->OutComeTitle->text, "【身体是革命的本钱】");
     EXPECT_EQ(om->OutComeCondition->text, "触发条件： 健康值过低概率触发");
     EXPECT_EQ(om->OutComeImage->sprite, om->OutCome1Sprite);
-    EXPECT_EQ(ReadContent().rfind("结局 【身体是革命的本钱】\r\n你没有照顾好自己，在追逐梦想的道路上，得了一场重病。", 0), 0u);
+    EXPECT_EQ(ReadContent().rfind(
+                  "结局 【身体是革命的本钱】\r\n你没有照顾好自己，在追逐梦想的道路上，得了一场重病。", 0),
+              0u);
 
     om->OutCome2();
     EXPECT_EQ(om->OutComeTitle->text, "【身无分文，举步维艰】");
     EXPECT_EQ(om->OutComeCondition->text, "触发条件： 连续2个月支付完月固定支出后，现金为负数");
     EXPECT_EQ(om->OutComeImage->sprite, om->OutCome2Sprite);
-    EXPECT_EQ(ReadContent().rfind(
-                  "结局 【身无分文，举步维艰】\r\n你没有管理好自己的现金，投入没有得到相应的回报，入不敷出，经济进入了前所未有的困境。", 0),
+    EXPECT_EQ(ReadContent().rfind("结局 "
+                                  "【身无分文，举步维艰】\r\n你没有管理好自己的现金，投入没有得到相应的回报，"
+                                  "入不敷出，经济进入了前所未有的困境。",
+                                  0),
               0u);
 }
 
