@@ -5,6 +5,7 @@
 #include "engine/Physics2D.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/AutoFalseAnimationWindows.h"
+#include "game/core/AutoFalseAnimationWindows_Menu.h"
 #include "game/core/AutoRefreshLayout.h"
 #include "game/core/Framelimit.h"
 #include "game/core/MaskParticle.h"
@@ -517,6 +518,11 @@ void BuildMenuObjects(SceneContext& ctx) {
         layout::Panel(ctx.canvas, "PassAnimation_In_Menu", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
     menu->PassAnimation_Out_Menu =
         layout::Panel(ctx.canvas, "PassAnimation_Out_Menu", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    // Each transition plays its clip when shown and hides itself when the clip ends.
+    for (engine::GameObject* pass : {menu->PassAnimation_In_Menu.get(), menu->PassAnimation_Out_Menu.get()}) {
+        pass->AddComponent<engine::Animation>()->clip = pass->name;
+        pass->AddComponent<AutoFalseAnimationWindows_Menu>();
+    }
 }
 
 void BuildMenuAchievements(SceneContext& ctx) {

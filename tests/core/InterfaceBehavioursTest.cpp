@@ -361,3 +361,21 @@ TEST_F(GameFixture, ActiveManagerShowsAndHidesItsObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameFixture, MenuTransitionHidesItselfAfterItsClip) {
+    LoadMenuScene();
+    Frames(1);
+    engine::GameObject* pass = nullptr;
+    for (auto* o : engine::FindObjectsOfType<AutoFalseAnimationWindows_Menu>(true))
+        if (o->gameObject()->name == "PassAnimation_Out_Menu") pass = o->gameObject();
+    ASSERT_NE(pass, nullptr);
+    pass->SetActive(true);
+    Seconds(0.4);
+    EXPECT_TRUE(pass->activeSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(pass->activeSelf());
+}
+
+}  // namespace
