@@ -6,6 +6,8 @@
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/CoreBuilder.h"
+#include "game/core/PlanWindowsManager.h"
+#include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/scenes/Layout.h"
 
@@ -199,6 +201,182 @@ void SetStoreStartingValues(A2_SceneObjectManager* s) {
     s->是否20回合从未使用肥料 = true;
 }
 
+
+// ---- Bedtime plan window, night summary and round statistics ----
+
+struct PlanOptionView {
+    const char* name;
+    void (PlanWindowsManager::*handler)();
+    const char* title;
+    const char* effect;
+    bool progress;
+    bool hidden;  // further steps of a chain, shown when the step before is done
+};
+using PW = PlanWindowsManager;
+const PlanOptionView kPlanTabs[4][12] = {
+    {
+        {"Plan1_1", &PW::Plan1_1, "临摹练习", "健康-1 美术+10", true, false},
+        {"Plan1_2", &PW::Plan1_2, "速写练习", "健康-1 美术+15", true, false},
+        {"Plan1_3", &PW::Plan1_3, "创作练习", "健康-1 美术+20", true, false},
+        {"Plan1_4", &PW::Plan1_4, "深夜创作", "健康-1 美术+25", false, true},
+        {"Plan1_5", &PW::Plan1_5, "看种植视频", "健康-1 农才+10", true, false},
+        {"Plan1_6", &PW::Plan1_6, "读农技书籍", "健康-1 农才+15", true, true},
+        {"Plan1_7", &PW::Plan1_7, "上农业网课", "健康-1 农才+20", true, true},
+        {"Plan1_8", &PW::Plan1_8, "钻研种植心得", "健康-1 农才+25", false, true},
+        {"Plan1_9", &PW::Plan1_9, "刷公考题", "健康-1 行政+10", true, false},
+        {"Plan1_10", &PW::Plan1_10, "背申论范文", "健康-1 行政+15", true, true},
+        {"Plan1_11", &PW::Plan1_11, "模拟面试", "健康-1 行政+20", true, true},
+        {"Plan1_12", &PW::Plan1_12, "时政深度学习", "健康-1 行政+25", false, true},
+    },
+    {
+        {"Plan2_1", &PW::Plan2_1, "和小花煲电话粥", "健康-1 小花好感度+5(满进度)", true, false},
+        {"Plan2_2", &PW::Plan2_2, "和艾薇聊设计", "健康-1 艾薇好感度+5(满进度)", true, false},
+        {"Plan2_3", &PW::Plan2_3, "拍短视频", "健康-1 名声+5", true, false},
+        {"Plan2_4", &PW::Plan2_4, "和何同学开黑", "健康-1 何同学好感度+5(满进度)", true, false},
+    },
+    {
+        {"Plan3_1", &PW::Plan3_1, "睡前阅读", "健康-1 心情+1 脑力+10", false, false},
+        {"Plan3_2", &PW::Plan3_2, "睡前拉伸", "健康-1 体质+10", false, false},
+    },
+    {
+        {"Plan4_1", &PW::Plan4_1, "泡个脚", "心情+1", false, false},
+        {"Plan4_2", &PW::Plan4_2, "追剧", "健康-1 心情+3", false, false},
+        {"Plan4_3", &PW::Plan4_3, "来碗螺蛳粉", "健康-2 心情+5", true, false},
+        {"Plan4_4", &PW::Plan4_4, "敷面膜", "魅力+20", true, false},
+    },
+};
+const char* const kTabCaptions[] = {"学习", "社交", "锻炼", "休闲"};
+
+void BindPlan(Button* button, void (PlanWindowsManager::*op)()) {
+    button->onClick.AddPersistentListener([op] { (PlanWindowsManager::Instance()->*op)(); });
+}
+
+// An option: child 0 the title, child 1 the cost and gain text, child 2 the progress bar (0..100)
+// whose child 3 is the progress label.
+void BuildPlanOption(GameObject* list, const PlanOptionView& view, engine::Vector2 at) {
+    Button* option = MakeButton(list, view.name, "", at, {1100, 90});
+    // MakeButton's own label becomes the title (child 0).
+    if (Text* title = ButtonLabel(option)) title->text = view.title;
+    Label(option->gameObject(), "Effect", view.effect, {-100, -25}, {600, 36});
+    if (view.progress) {
+        GameObject* bar = GameObject::CreateUI("Progress", option->gameObject(), {350, 0}, {300, 30});
+        auto* slider = bar->AddComponent<engine::Slider>();
+        slider->minValue = 0;
+        slider->maxValue = 100;
+        slider->interactable = false;
+        Panel(bar, "Background", {0, 0}, {300, 30});
+        GameObject::CreateUI("Fill Area", bar, {0, 0}, {300, 30});
+        GameObject::CreateUI("Handle Slide Area", bar, {0, 0}, {300, 30});
+        Label(bar, "Text", "进度: 0%", {0, 30}, {300, 30});
+    }
+    BindPlan(option, view.handler);
+    if (view.hidden) option->gameObject()->SetActive(false);
+}
+
+void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* store) {
+    auto* plan = GameObject::Create("PlanWindowsManager")->AddComponent<PlanWindowsManager>();
+    GameObject* window = Panel(ctx.canvas, "WINDOWS_9_Plan", {0, 0}, {1400, 1000}, false);
+    plan->WINDOWS_9_Plan = window;
+    ui->WINDOWS_9_Plan = window;
+    Label(window, "Title", "睡前安排(最多4项)", {0, 450}, {600, 60});
+
+    engine::Ref<Button>* tabs[] = {&plan->Btn_Tabs1, &plan->Btn_Tabs2, &plan->Btn_Tabs3, &plan->Btn_Tabs4};
+    engine::Ref<GameObject>* lists[] = {&plan->Tabs1_Options, &plan->Tabs2_Options, &plan->Tabs3_Options,
+                                        &plan->Tabs4_Options};
+    void (PlanWindowsManager::*tabOps[])() = {&PW::BtnInteractableControl_1, &PW::BtnInteractableControl_2,
+                                               &PW::BtnInteractableControl_3, &PW::BtnInteractableControl_4};
+    const auto tabAt = layout::Row(4, {0, 370}, 260);
+    GameObject* options = GameObject::CreateUI("PlanOptionsParent", window, {0, -40}, {1200, 760});
+    plan->PlanOptionsParent = options;
+    for (int t = 0; t < 4; ++t) {
+        Button* tab = MakeButton(window, "Btn_Tabs" + std::to_string(t + 1), kTabCaptions[t], tabAt[t], {240, 70});
+        BindPlan(tab, tabOps[t]);
+        *tabs[t] = tab;
+        GameObject* list = GameObject::CreateUI("Tabs" + std::to_string(t + 1) + "_Options", options, {0, 0}, {1200, 760});
+        *lists[t] = list;
+        const auto at = layout::Column(12, {0, 330}, 60);
+        for (int i = 0; i < 12 && kPlanTabs[t][i].name; ++i) BuildPlanOption(list, kPlanTabs[t][i], at[i]);
+    }
+
+    GameObject* icons = GameObject::CreateUI("SelectedIcon", window, {0, -440}, {600, 80});
+    plan->SelectedIcon = icons;
+    engine::Ref<GameObject>* templates[] = {&plan->SelectedIconTemplate_1, &plan->SelectedIconTemplate_2,
+                                            &plan->SelectedIconTemplate_3, &plan->SelectedIconTemplate_4};
+    const char* const iconCaptions[] = {"学", "友", "练", "闲"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* templ = Panel(window, "SelectedIconTemplate_" + std::to_string(i + 1), {-400, -440}, {70, 70}, false);
+        Label(templ, "Text", iconCaptions[i], {0, 0}, {70, 70});
+        *templates[i] = templ;
+    }
+    BindPlan(MakeButton(window, "Btn_Sleep", "去睡觉", {550, -440}, {220, 80}), &PW::ConfirmPlan);
+    Button* back = MakeButton(window, "Btn_Back", "返回", {-580, 450}, {160, 70});
+    back->onClick.AddPersistentListener([] {
+        PlanWindowsManager* p = PlanWindowsManager::Instance();
+        p->UnsubscribeAll_Plan();
+        if (p->WINDOWS_9_Plan) p->WINDOWS_9_Plan->SetActive(false);
+        if (p->ConfirmPanel) p->ConfirmPanel->SetActive(false);
+        Ui_Manager::Instance()->BoolActiveNPCcollider();
+    });
+
+    GameObject* confirm = Panel(window, "ConfirmPanel", {0, 0}, {700, 360}, false);
+    plan->ConfirmPanel = confirm;
+    Label(confirm, "Text", "今晚的安排已满,现在去睡觉吗?", {0, 80}, {640, 80});
+    BindPlan(MakeButton(confirm, "Btn_Confirm", "确认", {-150, -100}, {220, 80}), &PW::ConfirmPlan);
+    Button* again = MakeButton(confirm, "Btn_Again", "重新安排", {150, -100}, {220, 80});
+    again->onClick.AddPersistentListener([] {
+        PlanWindowsManager* p = PlanWindowsManager::Instance();
+        p->UnsubscribeAll_Plan();
+        if (p->ConfirmPanel) p->ConfirmPanel->SetActive(false);
+    });
+
+    // Night summary: child 0 the sleep picture, child 1 the line and the next button, then the rows.
+    GameObject* summary = Panel(ctx.canvas, "WINDOWS_10_NextRoundReturn", {0, 0}, {1000, 1000}, false);
+    ui->WINDOWS_10_NextRoundReturn = summary;
+    store->WINDOWS_10_NextRoundReturn = summary;
+    ui->win10_iamge = Panel(summary, "win10_iamge", {0, 300}, {900, 320})->GetComponent<engine::Image>();
+    GameObject* bottom = GameObject::CreateUI("Bottom", summary, {0, -400}, {900, 160});
+    ui->win10_Text = Label(bottom, "win10_Text", "", {0, 40}, {880, 60});
+    Button* next = MakeButton(bottom, "Btn_Next", "下一步", {0, -40}, {240, 70});
+    next->onClick.AddPersistentListener([] {
+        PlanWindowsManager* p = PlanWindowsManager::Instance();
+        if (GameObject* w = A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn.get()) w->SetActive(false);
+        p->clearValueChangeWIN10();
+    });
+    plan->WINDOWS_10_ValueShowPanel = GameObject::CreateUI("WINDOWS_10_ValueShowPanel", summary, {0, -20}, {900, 440});
+    const char* const pictures[] = {"Sprites/win10_图1", "Sprites/win10_图2", "Sprites/win10_图3", "Sprites/win10_图4",
+                                    "Sprites/win10_图5"};
+    std::string* pictureFields[] = {&ui->win10_图1, &ui->win10_图2, &ui->win10_图3, &ui->win10_图4, &ui->win10_图5};
+    for (int i = 0; i < 5; ++i) *pictureFields[i] = pictures[i];
+
+    // Round statistics: "自动布局1" rows (name, marker, value), "自动布局2" rows (name, value, marker).
+    GameObject* stats = Panel(ctx.canvas, "WINDOWS_19", {0, 0}, {1000, 1000}, false);
+    ui->WINDOWS_19 = stats;
+    Label(stats, "Title", "本回合统计", {0, 440}, {500, 60});
+    GameObject* gains = GameObject::CreateUI("自动布局1", stats, {0, 120}, {800, 560});
+    const char* const gainRows[] = {"体质", "脑力", "魅力", "名声", "美术", "行政", "农才", "体力上限"};
+    const auto gainAt = layout::Column(8, {0, 245}, 70);
+    for (int i = 0; i < 8; ++i) {
+        GameObject* row = GameObject::CreateUI(gainRows[i], gains, gainAt[i], {800, 60});
+        Label(row, "Name", gainRows[i], {-250, 0}, {260, 60});
+        Label(row, "Up", "↑", {0, 0}, {60, 60})->gameObject()->SetActive(false);
+        Label(row, "Value", "0", {250, 0}, {260, 60});
+    }
+    GameObject* cash = GameObject::CreateUI("自动布局2", stats, {0, -280}, {800, 220});
+    const char* const cashRows[] = {"赚取现金", "平均每回合赚取现金", "累积赚取现金"};
+    const auto cashAt = layout::Column(3, {0, 70}, 70);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* row = GameObject::CreateUI(cashRows[i], cash, cashAt[i], {800, 60});
+        Label(row, "Name", cashRows[i], {-250, 0}, {360, 60});
+        Label(row, "Value", "0", {200, 0}, {260, 60});
+        Label(row, "Up", "↑", {360, 0}, {60, 60})->gameObject()->SetActive(false);
+    }
+    Button* statsNext = MakeButton(stats, "Btn_Next", "进入下一回合", {0, -440}, {300, 80});
+    statsNext->onClick.AddPersistentListener([] {
+        Ui_Manager::Instance()->Hide_WINDOWS_19();
+        RoundManager::Instance()->NextRound();
+    });
+}
+
 }  // namespace
 
 void BuildWindowObjects(SceneContext& ctx) {
@@ -211,6 +389,7 @@ void BuildWindowObjects(SceneContext& ctx) {
     BuildChoiceWindow(ctx, ui);
     BuildEventCard(ctx, ui);
     BuildSmallWindows(ctx, ui);
+    BuildPlanWindow(ctx, ui, store);
 
     if (GameObject* overlay = ctx.canvas->FindChild("NextRoundAnimation")) {
         ui->NextRoundAnimation = overlay;
