@@ -459,7 +459,7 @@ void A2_SceneObjectManager::存档NPC初始化名字() {
 }
 
 void A2_SceneObjectManager::DestroySceneObject(const std::string& Tag) {
-    for (GameObject* o : GameObject::FindGameObjectsWithTag(Tag)) engine::Destroy(o);
+    for (GameObject* o : GameObject::FindGameObjectsWithTag(Tag, true)) engine::Destroy(o);
 }
 
 void A2_SceneObjectManager::DestroySceneObjectWithTagFromParent(const std::string& Tag, GameObject* parent) {

@@ -39,7 +39,6 @@ protected:
             Panel(relation, "防误触层", {0, 0}, {900, 700}, false);
             ui->WINDOWS_6_NPC = relation;
             ui->WINDOWS_17 = Panel(ctx.canvas, "WINDOWS_17", {0, 0}, {900, 700}, false);
-            ui->WINDOWS_19 = Panel(ctx.canvas, "WINDOWS_19", {0, 0}, {900, 700}, false);
             // A registered window nested in a hidden parent.
             engine::GameObject* hiddenParent = Panel(ctx.canvas, "HiddenParent", {0, 0}, {10, 10}, false);
             ui->WINDOWS_15_单位规定 = Panel(hiddenParent, "WINDOWS_15_单位规定", {0, 0}, {10, 10}, false);
