@@ -50,6 +50,10 @@ TEST_F(RoundEndingSceneTest, SolventMonthEndSavesAsUsual) {
     EXPECT_EQ(StoredIndex(), 1);
     EXPECT_TRUE(engine::Log::Contains("es3已存档data1.es3"));
     EXPECT_EQ(A2_SceneObjectManager::Instance()->负债结局判定索引, 0);
+    EXPECT_FALSE(A2_SceneObjectManager::Instance()->NextRoundAnimation->activeSelf())
+        << "the overlay hides after its clip";
+    EXPECT_EQ(RoundManager::Instance()->Animation_日期->text, "9月1日");
+    EXPECT_EQ(RoundManager::Instance()->RoundText->text, "回合11");
 }
 
 }  // namespace
