@@ -3,6 +3,8 @@
 
 #include "WindowsFixture.h"
 #include "game/core/ValueManager.h"
+#include "game/farm_trade/CommodityManager.h"
+#include "game/phone/PhoneManager.h"
 #include "game/story/EventAndStoryManager.h"
 
 namespace {
@@ -262,6 +264,32 @@ TEST_F(WindowRegistryTest, DeveloperPanelOnlyWithTheDeveloperSwitch) {
     EXPECT_EQ(v->currentA2Value, 9999);
     ui()->是否显示测试按钮();
     EXPECT_FALSE(ui()->测试按钮面板->activeSelf());
+}
+
+TEST_F(WindowRegistryTest, ThePhoneOpensOnItsHomeScreenAndClosesEveryInnerScreen) {
+    PhoneManager* phone = PhoneManager::Instance();
+    GameObject* window = GameObject::Create("WINDOWS_4_Phone");
+    window->SetActive(false);
+    ui()->WINDOWS_4_Phone = window;
+    ui()->BuildRegistry();
+    std::vector<engine::Ref<GameObject>*> openOnShow = {&phone->MessagePanel, &phone->ChatPanel,
+                                                         &phone->DayNewsPanel, &phone->NewsDetailsPanel,
+                                                         &phone->OrderPanel, &phone->OrderSelectStaff_Panel};
+    std::vector<engine::Ref<GameObject>*> openOnHide = {&phone->拼多多首页, &phone->拼多多购买成功页面,
+                                                         &phone->拼多多商品详情页, &phone->备忘录界面,
+                                                         &phone->饿团外卖首页, &phone->新闻界面,
+                                                         &CommodityManager::Instance()->彩票开奖界面};
+    for (auto* screens : {&openOnShow, &openOnHide})
+        for (auto* screen : *screens) *screen = GameObject::Create("screen", window);
+    ui()->Show_WINDOWS_4_Phone();
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_TRUE(Blocked());
+    for (auto* screen : openOnShow) EXPECT_FALSE((*screen)->activeSelf());
+    for (auto* screen : openOnHide) EXPECT_TRUE((*screen)->activeSelf());
+    ui()->Hide_WINDOWS_4();
+    EXPECT_FALSE(window->activeSelf());
+    for (auto* screen : openOnHide) EXPECT_FALSE((*screen)->activeSelf());
+    EXPECT_TRUE(Free());
 }
 
 }  // namespace
