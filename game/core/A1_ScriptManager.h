@@ -7,7 +7,9 @@
 class A1_ScriptManager : public engine::Component {
 public:
     static inline engine::Ref<A1_ScriptManager> _instance;
-    static A1_ScriptManager* Instance() { return engine::FindOrCreateInstance(_instance, "A1_ScriptManager"); }
+    static A1_ScriptManager* Instance() {
+        return engine::FindOrCreateInstance(_instance, "A1_ScriptManager");
+    }
 
     bool 调试模式 = false;
     engine::Ref<engine::Button> TestBtn;

@@ -30,11 +30,13 @@ void DelayedExecutionManager::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void DelayedExecutionManager::ExecuteWithDelay(float delayTime, Action callback, const engine::Object* owner) {
+void DelayedExecutionManager::ExecuteWithDelay(float delayTime, Action callback,
+                                               const engine::Object* owner) {
     DelayedExecution(delayTime, std::move(callback), owner);
 }
 
-void DelayedExecutionManager::DelayedExecution(float delayTime, Action callback, const engine::Object* owner) {
+void DelayedExecutionManager::DelayedExecution(float delayTime, Action callback,
+                                               const engine::Object* owner) {
     const bool owned = owner != nullptr;
     std::weak_ptr<char> token;
     if (owner) token = owner->LivenessToken();

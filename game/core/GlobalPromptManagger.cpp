@@ -5,17 +5,20 @@
 void GlobalPromptManagger::CreateGlobalPrompt(const std::string& _Text) {
     engine::GameObject* container = engine::GameObject::Find(kContainerName);
     if (!container) {
-        engine::Log::Error(std::string("GlobalPromptManagger: 场景中没有 ") + kContainerName + ", 提示未显示: " + _Text);
+        engine::Log::Error(std::string("GlobalPromptManagger: 场景中没有 ") + kContainerName +
+                           ", 提示未显示: " + _Text);
         return;
     }
     engine::GameObject* templ = container->FindChild(kTemplateName);
     if (!templ) {
-        engine::Log::Error(std::string("GlobalPromptManagger: 找不到提示模板 ") + kTemplateName + ", 提示未显示: " + _Text);
+        engine::Log::Error(std::string("GlobalPromptManagger: 找不到提示模板 ") + kTemplateName +
+                           ", 提示未显示: " + _Text);
         return;
     }
     DelayedExecutionManager* delayed = DelayedExecutionManager::Instance();
     if (!delayed) {
-        engine::Log::Error("GlobalPromptManagger: 没有已注册的 DelayedExecutionManager, 提示未显示: " + _Text);
+        engine::Log::Error("GlobalPromptManagger: 没有已注册的 DelayedExecutionManager, 提示未显示: " +
+                           _Text);
         return;
     }
     // The clone stays inactive like the template and goes last, over older toasts.

@@ -13,7 +13,9 @@ void MaskParticle::SetMaskRectTr(engine::GameObject* rect) {
     Pass();
 }
 
-void MaskParticle::SetMaskUpdate(bool update) { isUpdate = update; }
+void MaskParticle::SetMaskUpdate(bool update) {
+    isUpdate = update;
+}
 
 void MaskParticle::UpdateClipRange() {
     if (!maskRectTr) return;
@@ -37,8 +39,9 @@ void MaskParticle::Pass() {
     std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
         for (const auto& child : object.children()) {
             if (auto* renderer = child->GetComponent<engine::Renderer>()) {
-                auto copy = renderer->sharedMaterial ? std::make_shared<engine::Material>(*renderer->sharedMaterial)
-                                                     : std::make_shared<engine::Material>();
+                auto copy = renderer->sharedMaterial
+                                ? std::make_shared<engine::Material>(*renderer->sharedMaterial)
+                                : std::make_shared<engine::Material>();
                 renderer->sharedMaterial = copy;
                 if (!copy->shader || copy->shader->name() != kShaderName) {
                     if (!mask) mask = engine::Shader::Find(kShaderName);

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-void RectPositionAutoUpDown::Start() { localStartPosition = transform().localPosition; }
+void RectPositionAutoUpDown::Start() {
+    localStartPosition = transform().localPosition;
+}
 
 void RectPositionAutoUpDown::Update() {
     engine::Vector3 p = localStartPosition;

@@ -1,6 +1,8 @@
 #include "game/core/Rotate.h"
 
-void Rotate::Start() { angle = {0, 0, transform().localRotationZ}; }
+void Rotate::Start() {
+    angle = {0, 0, transform().localRotationZ};
+}
 
 void Rotate::Update() {
     angle.y += engine::Time::deltaTime() * 100;

@@ -19,9 +19,12 @@ void ScrollListLater(engine::Component* owner, float value) {
             } else {
                 engine::Log::Warning("滚动列表: " + list->name + " 下没有 Scrollbar Vertical");
             }
-            if (auto* scroll = list->GetComponent<engine::ScrollRect>()) scroll->verticalNormalizedPosition = value;
+            if (auto* scroll = list->GetComponent<engine::ScrollRect>())
+                scroll->verticalNormalizedPosition = value;
         },
         owner);
 }
 
-void SetScrollValueToDown::OnEnable() { ScrollListLater(this, 0); }
+void SetScrollValueToDown::OnEnable() {
+    ScrollListLater(this, 0);
+}

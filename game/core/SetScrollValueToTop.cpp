@@ -2,4 +2,6 @@
 
 #include "game/core/SetScrollValueToDown.h"
 
-void SetScrollValueToTop::OnEnable() { ScrollListLater(this, 1); }
+void SetScrollValueToTop::OnEnable() {
+    ScrollListLater(this, 1);
+}

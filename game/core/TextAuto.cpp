@@ -11,7 +11,8 @@ void TextAuto::Update() {
     auto* fitter = target ? target->GetComponent<engine::ContentSizeFitter>() : nullptr;
     auto* label = target ? target->GetComponent<engine::Text>() : nullptr;
     if (!fitter || !label) {
-        if (!reportedMissing_) engine::Log::Warning("TextAuto: " + gameObject()->name + " 缺少文本或尺寸适配");
+        if (!reportedMissing_)
+            engine::Log::Warning("TextAuto: " + gameObject()->name + " 缺少文本或尺寸适配");
         reportedMissing_ = true;
         return;
     }

@@ -55,16 +55,19 @@ struct KeyRule {
     const GrowthRule* growth = nullptr;
 };
 
-const GrowthRule kGrowthB1{&ValueManager::currentC3Value, 30, &ValueManager::脑力影响美术系数,
-                           &WIN6_And_Relation_Manager::艾薇关系阶段属性提升系数, &ValueManager::确定走向_B1属性影响系数,
-                           &ValueManager::currentC3Value};
-const GrowthRule kGrowthB2{&ValueManager::currentC4Value, 20, &ValueManager::魅力影响行政系数,
-                           &WIN6_And_Relation_Manager::何同学关系阶段属性提升系数, &ValueManager::确定走向_B2属性影响系数,
-                           &ValueManager::currentC4Value};
+const GrowthRule kGrowthB1{
+    &ValueManager::currentC3Value,          30,
+    &ValueManager::脑力影响美术系数,        &WIN6_And_Relation_Manager::艾薇关系阶段属性提升系数,
+    &ValueManager::确定走向_B1属性影响系数, &ValueManager::currentC3Value};
+const GrowthRule kGrowthB2{
+    &ValueManager::currentC4Value,          20,
+    &ValueManager::魅力影响行政系数,        &WIN6_And_Relation_Manager::何同学关系阶段属性提升系数,
+    &ValueManager::确定走向_B2属性影响系数, &ValueManager::currentC4Value};
 // Farming talent takes its addend from charm, not constitution.
-const GrowthRule kGrowthB5{&ValueManager::currentC2Value, 30, &ValueManager::体质影响农才系数,
-                           &WIN6_And_Relation_Manager::小花关系阶段属性提升系数, &ValueManager::确定走向_B5属性影响系数,
-                           &ValueManager::currentC4Value};
+const GrowthRule kGrowthB5{
+    &ValueManager::currentC2Value,          30,
+    &ValueManager::体质影响农才系数,        &WIN6_And_Relation_Manager::小花关系阶段属性提升系数,
+    &ValueManager::确定走向_B5属性影响系数, &ValueManager::currentC4Value};
 
 // The whole vocabulary of the change path: 40 keys.
 const std::unordered_map<std::string, KeyRule>& KeyTable() {
@@ -114,7 +117,9 @@ const std::unordered_map<std::string, KeyRule>& KeyTable() {
     return table;
 }
 
-int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
+int Clamp(int value, int low, int high) {
+    return std::min(std::max(value, low), high);
+}
 
 }  // namespace
 
@@ -149,7 +154,8 @@ std::vector<ValueManager::EffectItem> ValueManager::ParseEffectString(std::strin
         const auto amount = engine::ParseInt(parts[1]);
         if (!amount) {
             // Authored data at fault: report it, keep the rest of the string.
-            engine::Log::Error("属性变更字符串数值错误: \"" + entry + "\" (于 \"" + std::string(变更属性) + "\"), 已跳过");
+            engine::Log::Error("属性变更字符串数值错误: \"" + entry + "\" (于 \"" + std::string(变更属性) +
+                               "\"), 已跳过");
             continue;
         }
         items.push_back({parts[0], *amount});
@@ -180,7 +186,7 @@ void ValueManager::ChangeValue(const std::string& Ui, const std::string& ValueIn
 }
 
 void ValueManager::实际变更属性的函数(const std::string& WindowsName, const std::string& ValueIndex,
-                                     int ChangeValueNum) {
+                                      int ChangeValueNum) {
     const auto& table = KeyTable();
     const auto it = table.find(ValueIndex);
     if (it == table.end()) return;
@@ -202,14 +208,22 @@ void ValueManager::实际变更属性的函数(const std::string& WindowsName, c
             currentA1Value = engine::SaturatingAdd(currentA1Value, n);
             展示属性变动窗口(WindowsName, ValueIndex, n);
             break;
-        case KeyKind::Stamina: StaminaRule(WindowsName, n); break;
+        case KeyKind::Stamina:
+            StaminaRule(WindowsName, n);
+            break;
         case KeyKind::StaminaFloor:
             currentA2Value = std::max(0, engine::SaturatingAdd(currentA2Value, n));
             展示属性变动窗口(WindowsName, ValueIndex, n);
             break;
-        case KeyKind::StaminaSilent: currentA2Value = std::max(0, engine::SaturatingAdd(currentA2Value, n)); break;
-        case KeyKind::StaminaMax: StaminaMaxRule(WindowsName, n); break;
-        case KeyKind::Health: A3ChangeVoid(WindowsName, ValueIndex, n); break;
+        case KeyKind::StaminaSilent:
+            currentA2Value = std::max(0, engine::SaturatingAdd(currentA2Value, n));
+            break;
+        case KeyKind::StaminaMax:
+            StaminaMaxRule(WindowsName, n);
+            break;
+        case KeyKind::Health:
+            A3ChangeVoid(WindowsName, ValueIndex, n);
+            break;
         case KeyKind::HealthBounded:
             currentA3Value = Clamp(engine::SaturatingAdd(currentA3Value, n), 0, 100);
             展示属性变动窗口(WindowsName, ValueIndex, n);
@@ -228,9 +242,10 @@ void ValueManager::实际变更属性的函数(const std::string& WindowsName, c
         case KeyKind::Skill: {
             const GrowthRule& g = *rule.growth;
             float relation = 0;
-            if (auto* relations = WIN6_And_Relation_Manager::Instance()) relation = relations->*(g.relationBonus);
-            const int gain = SkillGrowth(this->*(g.addend), this->*(g.careerFactor), relation, n, this->*(g.base),
-                                         this->*(g.exponentAttribute), g.divisor);
+            if (auto* relations = WIN6_And_Relation_Manager::Instance())
+                relation = relations->*(g.relationBonus);
+            const int gain = SkillGrowth(this->*(g.addend), this->*(g.careerFactor), relation, n,
+                                         this->*(g.base), this->*(g.exponentAttribute), g.divisor);
             this->*(rule.attribute) = engine::SaturatingAdd(this->*(rule.attribute), gain);
             this->*(rule.increment) = engine::SaturatingAdd(this->*(rule.increment), gain);
             展示属性变动窗口(WindowsName, ValueIndex, gain);
@@ -247,11 +262,14 @@ void ValueManager::实际变更属性的函数(const std::string& WindowsName, c
             if (n >= 1) this->*(rule.increment) = engine::SaturatingAdd(this->*(rule.increment), n);
             展示属性变动窗口(WindowsName, ValueIndex, n);
             break;
-        case KeyKind::Favour: 好感度变更规则(WindowsName, ValueIndex, n); break;
+        case KeyKind::Favour:
+            好感度变更规则(WindowsName, ValueIndex, n);
+            break;
     }
 }
 
-void ValueManager::展示属性变动窗口(const std::string& _WindowsName, const std::string& 属性索引, int 变动值) {
+void ValueManager::展示属性变动窗口(const std::string& _WindowsName, const std::string& 属性索引,
+                                    int 变动值) {
     if (_WindowsName != "WIN2" && _WindowsName != "WIN10") return;
     Trace("row:" + _WindowsName + ":" + 属性索引 + ":" + std::to_string(变动值));
     if (_WindowsName == "WIN2")
@@ -262,7 +280,8 @@ void ValueManager::展示属性变动窗口(const std::string& _WindowsName, con
 
 bool ValueManager::IsOutdoors() {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
-    for (const auto* place : {&maps->Hometown, &maps->BuildingSite, &maps->BigFarmland, &maps->Market, &maps->Stadium})
+    for (const auto* place :
+         {&maps->Hometown, &maps->BuildingSite, &maps->BigFarmland, &maps->Market, &maps->Stadium})
         if (*place && (*place)->activeSelf()) return true;
     return false;
 }
@@ -271,7 +290,8 @@ void ValueManager::StaminaRule(const std::string& window, int n) {
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     if (n <= -15 && store->手表级别 != 0) n = engine::RoundToInt(static_cast<float>(n) * 0.8f);
     currentA2Value = std::max(0, engine::SaturatingAdd(currentA2Value, n));
-    if (EventAndStoryManager::Instance()->RandomEvent3Time >= 1 && IsOutdoors()) ChangeValue("WIN2", "A2高温天气", -2);
+    if (EventAndStoryManager::Instance()->RandomEvent3Time >= 1 && IsOutdoors())
+        ChangeValue("WIN2", "A2高温天气", -2);
     if (store->首次体力值不足50 == 0 && currentA2Value <= 49) {
         store->首次体力值不足50 = 1;
         CreateTask("13");
@@ -301,13 +321,15 @@ void ValueManager::MoodBadgeUpdate() {
     心情过低提示->SetActive(false);
     if (currentA4Value > 59) return;
     心情过低提示->SetActive(true);
-    engine::Transform* first = 心情过低提示->transform().childCount() > 0 ? 心情过低提示->transform().GetChild(0) : nullptr;
+    engine::Transform* first =
+        心情过低提示->transform().childCount() > 0 ? 心情过低提示->transform().GetChild(0) : nullptr;
     engine::Text* label = first ? first->gameObject()->GetComponent<engine::Text>() : nullptr;
     if (!label) {
         MissingReference("心情过低提示/文本");
         return;
     }
-    label->text = "心情偏低:降低健康时额外降低<color=red>" + std::to_string(7 - currentA4Value / 10) + "</color>点";
+    label->text =
+        "心情偏低:降低健康时额外降低<color=red>" + std::to_string(7 - currentA4Value / 10) + "</color>点";
 }
 
 void ValueManager::ComfortableWeatherRule(int n) {
@@ -350,10 +372,12 @@ void ValueManager::PlaySound(const std::string& clip, bool secondPlayer) {
 }
 
 void ValueManager::MissingReference(const char* name) {
-    if (reportedMissing_.insert(name).second) engine::Log::Warning(std::string("ValueManager: 缺少场景引用 ") + name);
+    if (reportedMissing_.insert(name).second)
+        engine::Log::Warning(std::string("ValueManager: 缺少场景引用 ") + name);
 }
 
-void ValueManager::SetLabel(const engine::Ref<engine::Text>& label, const char* name, const std::string& text) {
+void ValueManager::SetLabel(const engine::Ref<engine::Text>& label, const char* name,
+                            const std::string& text) {
     if (label)
         label->text = text;
     else
@@ -402,8 +426,8 @@ void ValueManager::UpdateValueText() {
     SetLabel(C4ValueText, "C4ValueText", std::to_string(currentC4Value));
 
     const int round = RoundManager::Instance()->Round;
-    if (currentB1Value >= 5000 && currentB2Value >= 5000 && currentB5Value >= 5000 && currentC1Value >= 5000 &&
-        currentC2Value >= 5000 && currentC3Value >= 5000 && currentC4Value >= 5000)
+    if (currentB1Value >= 5000 && currentB2Value >= 5000 && currentB5Value >= 5000 &&
+        currentC1Value >= 5000 && currentC2Value >= 5000 && currentC3Value >= 5000 && currentC4Value >= 5000)
         AddAchievement(12, 1);
     if (currentC1Value >= 8000) AddAchievement(13, 1);
     if (currentC3Value >= 8000) AddAchievement(14, 1);

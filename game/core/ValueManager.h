@@ -98,7 +98,8 @@ public:
 
     // Every listed row, task, achievement step and sound of the change path is reported here as
     // "row:WIN2:A2:-5", "task:13", "task:27:<cash>", "achievement:10:200", "sound:时间流逝",
-    // "sound2:获得金币", "show:WINDOWS_2_Return" before it happens (tests record the order; nothing is attached in the game).
+    // "sound2:获得金币", "show:WINDOWS_2_Return" before it happens (tests record the order; nothing is
+    // attached in the game).
     static inline std::function<void(const std::string&)> traceHook;
 
     // --- Lifecycle ---
@@ -110,7 +111,8 @@ public:
     // One change (window key, attribute key, signed amount), then the refresh.
     void ChangeValue(const std::string& Ui, const std::string& ValueIndex, int ChangeValueNum);
     // The key dispatch behind ChangeValue.
-    void 实际变更属性的函数(const std::string& WindowsName, const std::string& ValueIndex, int ChangeValueNum);
+    void 实际变更属性的函数(const std::string& WindowsName, const std::string& ValueIndex,
+                            int ChangeValueNum);
     // Lists one change under its window key.
     void 展示属性变动窗口(const std::string& _WindowsName, const std::string& 属性索引, int 变动值);
     // Refreshes maxima, texts and bars and runs the value-driven task and achievement checks.

@@ -29,16 +29,15 @@ TEST_P(CashKeys, ChangeCashAndCountOnlyEarnedGains) {
     EXPECT_EQ(vm->A1ValueText->text, std::to_string(c.cash));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CashKeys,
-                         ::testing::Values(CashCase{"A1", 200, 1200, 200}, CashCase{"A1", -200, 800, 0},
-                                           CashCase{"A1完成任务", 50, 1050, 50}, CashCase{"A1彩票", 1, 1001, 1},
-                                           CashCase{"A1公务员薪资", 3000, 4000, 3000},
-                                           CashCase{"A1员工完成订单", 10, 1010, 10},
-                                           CashCase{"A1设计征集奖金", 10, 1010, 10},
-                                           CashCase{"A1公务员辞退补贴", 10, 1010, 10},
-                                           CashCase{"A1员工工资", -300, 700, 0}, CashCase{"A1员工首月工资", 300, 1300, 0},
-                                           CashCase{"A1工作室退租", 500, 1500, 0}, CashCase{"A1固定支出", 500, 1500, 0},
-                                           CashCase{"A1固定支出", -3000, -2000, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, CashKeys,
+    ::testing::Values(CashCase{"A1", 200, 1200, 200}, CashCase{"A1", -200, 800, 0},
+                      CashCase{"A1完成任务", 50, 1050, 50}, CashCase{"A1彩票", 1, 1001, 1},
+                      CashCase{"A1公务员薪资", 3000, 4000, 3000}, CashCase{"A1员工完成订单", 10, 1010, 10},
+                      CashCase{"A1设计征集奖金", 10, 1010, 10}, CashCase{"A1公务员辞退补贴", 10, 1010, 10},
+                      CashCase{"A1员工工资", -300, 700, 0}, CashCase{"A1员工首月工资", 300, 1300, 0},
+                      CashCase{"A1工作室退租", 500, 1500, 0}, CashCase{"A1固定支出", 500, 1500, 0},
+                      CashCase{"A1固定支出", -3000, -2000, 0}));
 
 // --- Stamina ---------------------------------------------------------------------------------
 
@@ -186,7 +185,8 @@ TEST_P(StaminaMaximum, RaisesUpToTheCeiling) {
     EXPECT_EQ(vm->maxA2Value, c.regularAfter);
     EXPECT_EQ(Rows(), Rows_t{"WIN2:A2Max:" + std::to_string(c.amount)});
     Frames(2);
-    EXPECT_EQ(Toasts(), c.toast ? std::vector<std::string>{"最大体力值已达上限"} : std::vector<std::string>{});
+    EXPECT_EQ(Toasts(),
+              c.toast ? std::vector<std::string>{"最大体力值已达上限"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, StaminaMaximum,
@@ -218,7 +218,8 @@ TEST_P(HealthKeys, StayWithinZeroAndHundred) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HealthKeys,
                          ::testing::Values(BoundCase{"A3家具", 80, 50, 100}, BoundCase{"A3家具", 80, -5, 75},
-                                           BoundCase{"A3完成任务", 20, -500, 0}, BoundCase{"A3完成任务", 50, 10, 60}));
+                                           BoundCase{"A3完成任务", 20, -500, 0},
+                                           BoundCase{"A3完成任务", 50, 10, 60}));
 
 struct MoodCase {
     const char* name;

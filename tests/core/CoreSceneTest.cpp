@@ -13,7 +13,8 @@ TEST_F(CoreSceneTest, MainSceneShowsTheStartingAttributes) {
     ASSERT_NE(vm, nullptr);
     ASSERT_TRUE(vm->A2ValueText);
     EXPECT_EQ(vm->A1ValueText->text, std::to_string(vm->currentA1Value));
-    EXPECT_EQ(vm->A2ValueText->text, std::to_string(vm->currentA2Value) + "/" + std::to_string(vm->maxA2Value));
+    EXPECT_EQ(vm->A2ValueText->text,
+              std::to_string(vm->currentA2Value) + "/" + std::to_string(vm->maxA2Value));
     EXPECT_EQ(vm->心情过低提示->activeSelf(), vm->currentA4Value < 60);
     EXPECT_NE(engine::GameObject::Find("GlobalPrompt"), nullptr);
 }

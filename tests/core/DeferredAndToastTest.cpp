@@ -131,8 +131,8 @@ TEST_P(QueueWaits, CountWholeMillisecondsOfWallClockTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QueueWaits,
-                         ::testing::Values(WaitCase{0.25f, 0.249f, 0.2501f}, WaitCase{0.0019f, 0.0009f, 0.0012f},
-                                           WaitCase{1, 0.99f, 1.001f}));
+                         ::testing::Values(WaitCase{0.25f, 0.249f, 0.2501f},
+                                           WaitCase{0.0019f, 0.0009f, 0.0012f}, WaitCase{1, 0.99f, 1.001f}));
 
 TEST_F(Deferred, QueuedJobsWaitOneAfterAnother) {
     for (const char* name : {"1", "2", "3"}) dem->AddTaskToQueue(1, Mark(name));
@@ -212,7 +212,9 @@ protected:
         auto* t = toast->GetComponentInChildren<engine::Text>(true);
         return t ? t->text : "<none>";
     }
-    static float AlphaOf(engine::GameObject* toast) { return toast->GetComponent<engine::CanvasGroup>()->alpha; }
+    static float AlphaOf(engine::GameObject* toast) {
+        return toast->GetComponent<engine::CanvasGroup>()->alpha;
+    }
 };
 
 constexpr float kStep = 0.01f;
@@ -296,7 +298,8 @@ TEST_P(WeightedPick, DrawsOneTicket) {
 
 INSTANTIATE_TEST_SUITE_P(Table, WeightedPick,
                          ::testing::Values(PickCase{"1;", {0}, {1}}, PickCase{"1;2;", {0, 1}, {1, 2}},
-                                           PickCase{"1;2", {1}, {2}}, PickCase{"1;1;2;", {0, 1, 2}, {1, 1, 2}},
+                                           PickCase{"1;2", {1}, {2}},
+                                           PickCase{"1;1;2;", {0, 1, 2}, {1, 1, 2}},
                                            PickCase{";;3;;4;", {1}, {4}}, PickCase{" 5 ;6;", {0}, {5}}));
 
 TEST_F(GameFixture, WeightedPickFollowsTheTicketOdds) {

@@ -30,10 +30,10 @@ TEST_P(EffectStringParse, YieldsTheItemsToApply) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EffectStringParse,
     ::testing::Values(
-        ParseCase{"usual", "A2:-30;A4:-5;C2:20;C3:10;", {{"A2", -30}, {"A4", -5}, {"C2", 20}, {"C3", 10}}, false},
+        ParseCase{
+            "usual", "A2:-30;A4:-5;C2:20;C3:10;", {{"A2", -30}, {"A4", -5}, {"C2", 20}, {"C3", 10}}, false},
         ParseCase{"no_trailing_separator", "A2:-5;C4:10", {{"A2", -5}, {"C4", 10}}, false},
-        ParseCase{"empty", "", {}, false},
-        ParseCase{"blank_items", ";;  ;A1:5;\t;", {{"A1", 5}}, false},
+        ParseCase{"empty", "", {}, false}, ParseCase{"blank_items", ";;  ;A1:5;\t;", {{"A1", 5}}, false},
         ParseCase{"missing_colon_skipped", "A2:-5;C410;C3:1;", {{"A2", -5}, {"C3", 1}}, false},
         ParseCase{"second_colon_ignored", "C4:5:3;", {{"C4", 5}}, false},
         ParseCase{"signs_and_blanks", "A1: +7 ;A2:-3;A4:  12", {{"A1", 7}, {"A2", -3}, {"A4", 12}}, false},

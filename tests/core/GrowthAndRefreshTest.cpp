@@ -23,27 +23,28 @@ class SkillGrowth : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(SkillGrowth, RoundsHalfToEvenAndSaturates) {
     const GrowthCase& c = GetParam();
-    EXPECT_EQ(ValueManager::SkillGrowth(c.addend, c.career, c.relation, c.amount, c.base, c.exponent, c.divisor),
-              c.gain);
+    EXPECT_EQ(
+        ValueManager::SkillGrowth(c.addend, c.career, c.relation, c.amount, c.base, c.exponent, c.divisor),
+        c.gain);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SkillGrowth,
-    ::testing::Values(
-        // 300/300 + 1.3 * 5 * 1.003^10 = 7.698...
-        GrowthCase{"design_worked_example", 300, 1.3f, 0, 5, 1.003f, 300, 30, 8},
-        GrowthCase{"charm_addend_on_farming", 600, 1, 0, 3, 1.003f, 0, 30, 5},
-        GrowthCase{"loss_turns_into_gain", 900, 1, 0, -1, 1.003f, 0, 30, 2},
-        GrowthCase{"plain_loss", 0, 1, 0, -1, 1.003f, 0, 30, -1},
-        GrowthCase{"relation_bonus", 0, 1, 0.5f, 4, 1.003f, 0, 30, 6},
-        GrowthCase{"tie_down_to_even", 150, 1, 0, 2, 1.003f, 0, 30, 2},   // 2.5
-        GrowthCase{"tie_up_to_even", 450, 1, 0, 2, 1.003f, 0, 30, 4},     // 3.5
-        GrowthCase{"tie_at_one_half", 150, 1, 0, 1, 1.003f, 0, 30, 2},    // 1.5
-        GrowthCase{"negative_tie", -450, 1, 0, -1, 1.003f, 0, 30, -2},    // -2.5
-        GrowthCase{"huge_exponent_saturates", 0, 1, 0, 5, 1.003f, 2000000, 30, INT_MAX},
-        GrowthCase{"huge_loss_saturates", 0, 1, 0, -5, 1.003f, 2000000, 30, INT_MIN},
-        GrowthCase{"huge_request_saturates", 0, 1.3f, 0, INT_MAX, 1.003f, 300, 30, INT_MAX}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, SkillGrowth,
+                         ::testing::Values(
+                             // 300/300 + 1.3 * 5 * 1.003^10 = 7.698...
+                             GrowthCase{"design_worked_example", 300, 1.3f, 0, 5, 1.003f, 300, 30, 8},
+                             GrowthCase{"charm_addend_on_farming", 600, 1, 0, 3, 1.003f, 0, 30, 5},
+                             GrowthCase{"loss_turns_into_gain", 900, 1, 0, -1, 1.003f, 0, 30, 2},
+                             GrowthCase{"plain_loss", 0, 1, 0, -1, 1.003f, 0, 30, -1},
+                             GrowthCase{"relation_bonus", 0, 1, 0.5f, 4, 1.003f, 0, 30, 6},
+                             GrowthCase{"tie_down_to_even", 150, 1, 0, 2, 1.003f, 0, 30, 2},  // 2.5
+                             GrowthCase{"tie_up_to_even", 450, 1, 0, 2, 1.003f, 0, 30, 4},    // 3.5
+                             GrowthCase{"tie_at_one_half", 150, 1, 0, 1, 1.003f, 0, 30, 2},   // 1.5
+                             GrowthCase{"negative_tie", -450, 1, 0, -1, 1.003f, 0, 30, -2},   // -2.5
+                             GrowthCase{"huge_exponent_saturates", 0, 1, 0, 5, 1.003f, 2000000, 30, INT_MAX},
+                             GrowthCase{"huge_loss_saturates", 0, 1, 0, -5, 1.003f, 2000000, 30, INT_MIN},
+                             GrowthCase{"huge_request_saturates", 0, 1.3f, 0, INT_MAX, 1.003f, 300, 30,
+                                        INT_MAX}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SkillKeyCase {
     const char* key;
@@ -141,23 +142,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefreshCase{"nothing_early", {}, {}},
         RefreshCase{"all_seven_5000",
-                    With([](Attributes& a) { a.B1 = a.B2 = a.B5 = a.C1 = a.C2 = a.C3 = a.C4 = 5000; }), {12}},
-        RefreshCase{"six_of_seven", With([](Attributes& a) { a.B1 = a.B2 = a.B5 = a.C1 = a.C2 = a.C3 = 5000; }), {}},
+                    With([](Attributes& a) { a.B1 = a.B2 = a.B5 = a.C1 = a.C2 = a.C3 = a.C4 = 5000; }),
+                    {12}},
+        RefreshCase{
+            "six_of_seven", With([](Attributes& a) { a.B1 = a.B2 = a.B5 = a.C1 = a.C2 = a.C3 = 5000; }), {}},
         RefreshCase{"fame_brain_constitution_charm",
-                    With([](Attributes& a) { a.C1 = a.C2 = a.C3 = a.C4 = 8000; }), {13, 14, 15, 16}},
+                    With([](Attributes& a) { a.C1 = a.C2 = a.C3 = a.C4 = 8000; }),
+                    {13, 14, 15, 16}},
         RefreshCase{"healthy_to_round_30", With([](Attributes& a) { a.round = 30; }), {19, 28}},
-        RefreshCase{"health_once_low_at_30", With([](Attributes& a) {
+        RefreshCase{"health_once_low_at_30",
+                    With([](Attributes& a) {
                         a.round = 30;
                         a.health = 59;
                     }),
                     {28}},
-        RefreshCase{"rich_by_round_30", With([](Attributes& a) {
+        RefreshCase{"rich_by_round_30",
+                    With([](Attributes& a) {
                         a.round = 30;
                         a.earned = 300000;
                         a.mood = 50;
                     }),
                     {19, 23}},
-        RefreshCase{"rich_too_late", With([](Attributes& a) {
+        RefreshCase{"rich_too_late",
+                    With([](Attributes& a) {
                         a.round = 31;
                         a.earned = 300000;
                         a.health = 10;
@@ -165,13 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
                     }),
                     {}},
         RefreshCase{"cheerful_round_20", With([](Attributes& a) { a.round = 20; }), {28}},
-        RefreshCase{"skill_6666_by_round_20", With([](Attributes& a) {
+        RefreshCase{"skill_6666_by_round_20",
+                    With([](Attributes& a) {
                         a.round = 20;
                         a.B5 = 6666;
                         a.mood = 59;
                     }),
                     {30}},
-        RefreshCase{"skill_6666_too_late", With([](Attributes& a) {
+        RefreshCase{"skill_6666_too_late",
+                    With([](Attributes& a) {
                         a.round = 21;
                         a.B2 = 6666;
                         a.mood = 0;
@@ -273,16 +282,52 @@ TEST(ValueManagerSave, DeclaresExactlyTheSavedFields) {
     std::vector<std::string> names;
     auto lister = engine::SaveFields::NameLister(names);
     vm.DeclareSavedFields(lister);
-    const std::vector<std::string> expected = {
-        "currentA1Value", "currentA2Value", "currentA3Value", "currentA4Value", "currentB1Value",
-        "currentB2Value", "currentB5Value", "currentC1Value", "currentC2Value", "currentC3Value",
-        "currentC4Value", "maxA2Value", "maxA2_MaxValue", "maxA2常规", "maxA2生病影响系数", "maxA3Value",
-        "maxA4Value", "maxA4常规", "maxA4生病影响系数", "健康状态", "得什么病", "健康是否低于过60",
-        "心情是否低于过60", "现金回合增量", "体力上限回合增量", "美术回合增量", "行政回合增量", "农才回合增量",
-        "名声回合增量", "体质回合增量", "脑力回合增量", "魅力回合增量", "累积赚钱总量", "回合平均赚取现金",
-        "确定走向_B1属性影响系数", "确定走向_B2属性影响系数", "确定走向_B5属性影响系数", "脑力影响美术系数",
-        "魅力影响行政系数", "体质影响农才系数", "NextMonthFixedCharges", "房租", "AiweiFavorability",
-        "XiaohuaFavorability", "HetongxueFavorability", "LinwanjingFavorability"};
+    const std::vector<std::string> expected = {"currentA1Value",
+                                               "currentA2Value",
+                                               "currentA3Value",
+                                               "currentA4Value",
+                                               "currentB1Value",
+                                               "currentB2Value",
+                                               "currentB5Value",
+                                               "currentC1Value",
+                                               "currentC2Value",
+                                               "currentC3Value",
+                                               "currentC4Value",
+                                               "maxA2Value",
+                                               "maxA2_MaxValue",
+                                               "maxA2常规",
+                                               "maxA2生病影响系数",
+                                               "maxA3Value",
+                                               "maxA4Value",
+                                               "maxA4常规",
+                                               "maxA4生病影响系数",
+                                               "健康状态",
+                                               "得什么病",
+                                               "健康是否低于过60",
+                                               "心情是否低于过60",
+                                               "现金回合增量",
+                                               "体力上限回合增量",
+                                               "美术回合增量",
+                                               "行政回合增量",
+                                               "农才回合增量",
+                                               "名声回合增量",
+                                               "体质回合增量",
+                                               "脑力回合增量",
+                                               "魅力回合增量",
+                                               "累积赚钱总量",
+                                               "回合平均赚取现金",
+                                               "确定走向_B1属性影响系数",
+                                               "确定走向_B2属性影响系数",
+                                               "确定走向_B5属性影响系数",
+                                               "脑力影响美术系数",
+                                               "魅力影响行政系数",
+                                               "体质影响农才系数",
+                                               "NextMonthFixedCharges",
+                                               "房租",
+                                               "AiweiFavorability",
+                                               "XiaohuaFavorability",
+                                               "HetongxueFavorability",
+                                               "LinwanjingFavorability"};
     EXPECT_EQ(names, expected);
 }
 

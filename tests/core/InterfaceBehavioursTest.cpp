@@ -50,7 +50,8 @@ TEST_P(UiAutoScaleTest, FollowsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiAutoScaleTest,
                          ::testing::Values(ScreenCase{1920, 1080, 1}, ScreenCase{2400, 1080, 1},
-                                           ScreenCase{1440, 1080, 0.75f}, ScreenCase{1280, 720, 2.0f / 3.0f}));
+                                           ScreenCase{1440, 1080, 0.75f},
+                                           ScreenCase{1280, 720, 2.0f / 3.0f}));
 
 // --- TextAuto --------------------------------------------------------------------------------
 
@@ -86,20 +87,24 @@ TEST_P(TextAutoTest, GrowsToTheMaximumThenWraps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextAutoTest,
-    ::testing::Values(TextAutoCase{"narrow_grows", 300, "今天去集市买点菜再回家做饭", 300, Fit::PreferredSize},
-                      TextAutoCase{"wide_keeps_maximum_and_wraps", 520, "今天去集市买点菜再回家做饭", 400,
-                                   Fit::Unconstrained},
-                      TextAutoCase{"at_maximum", 400, "今天去集市买点菜再回家做饭", 400, Fit::Unconstrained},
-                      TextAutoCase{"short_text_keeps_preferred", 520, "九个字的一句话啊啊", 400, Fit::PreferredSize},
-                      TextAutoCase{"ten_characters_wrap", 520, "十个字的一句话啊啊啊", 400, Fit::Unconstrained},
-                      TextAutoCase{"surrogate_pairs_count_twice", 520, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
-                                                                       "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
-                                                                       "\xF0\x9F\x98\x80",
-                                   400, Fit::Unconstrained}),
+    ::testing::Values(
+        TextAutoCase{"narrow_grows", 300, "今天去集市买点菜再回家做饭", 300, Fit::PreferredSize},
+        TextAutoCase{"wide_keeps_maximum_and_wraps", 520, "今天去集市买点菜再回家做饭", 400,
+                     Fit::Unconstrained},
+        TextAutoCase{"at_maximum", 400, "今天去集市买点菜再回家做饭", 400, Fit::Unconstrained},
+        TextAutoCase{"short_text_keeps_preferred", 520, "九个字的一句话啊啊", 400, Fit::PreferredSize},
+        TextAutoCase{"ten_characters_wrap", 520, "十个字的一句话啊啊啊", 400, Fit::Unconstrained},
+        TextAutoCase{"surrogate_pairs_count_twice", 520,
+                     "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                     "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"
+                     "\xF0\x9F\x98\x80",
+                     400, Fit::Unconstrained}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFixture, TextAutoWithoutItsLabelIsLoggedOnce) {
-    LoadScene([](game::SceneContext& ctx) { GameObject::CreateUI("Bubble", ctx.canvas)->AddComponent<TextAuto>(); });
+    LoadScene([](game::SceneContext& ctx) {
+        GameObject::CreateUI("Bubble", ctx.canvas)->AddComponent<TextAuto>();
+    });
     Frames(3);
     EXPECT_EQ(engine::Log::CountContaining("TextAuto"), 1);
 }
@@ -194,7 +199,8 @@ TEST_P(ScrollAfterOpening, ToleratesTheListDestroyedMeanwhile) {
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, ScrollAfterOpening, ::testing::Values(ScrollCase{true, 0}, ScrollCase{false, 1}));
+INSTANTIATE_TEST_SUITE_P(Both, ScrollAfterOpening,
+                         ::testing::Values(ScrollCase{true, 0}, ScrollCase{false, 1}));
 
 TEST_F(GameFixture, FindDeepChildPrefersADirectChild) {
     LoadScene([](game::SceneContext&) {});
@@ -225,7 +231,8 @@ protected:
             effects = GameObject::Create("Effects", ctx.world);
             auto addRenderer = [&](GameObject* o) {
                 auto* r = o->AddComponent<engine::Renderer>();
-                r->sharedMaterial = std::make_shared<engine::Material>(engine::Shader::Register("Sprites/Default"));
+                r->sharedMaterial =
+                    std::make_shared<engine::Material>(engine::Shader::Register("Sprites/Default"));
                 renderers.push_back(r);
             };
             GameObject* a = GameObject::Create("A", effects);

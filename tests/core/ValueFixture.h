@@ -35,16 +35,23 @@ protected:
             using engine::Ref;
             using engine::Text;
             const std::pair<const char*, Ref<Text> ValueManager::*> labels[] = {
-                {"A1ValueText", &ValueManager::A1ValueText}, {"A2ValueText", &ValueManager::A2ValueText},
-                {"A3ValueText", &ValueManager::A3ValueText}, {"A4ValueText", &ValueManager::A4ValueText},
-                {"B1ValueText", &ValueManager::B1ValueText}, {"B2ValueText", &ValueManager::B2ValueText},
-                {"B5ValueText", &ValueManager::B5ValueText}, {"C1ValueText", &ValueManager::C1ValueText},
-                {"C2ValueText", &ValueManager::C2ValueText}, {"C3ValueText", &ValueManager::C3ValueText},
+                {"A1ValueText", &ValueManager::A1ValueText},
+                {"A2ValueText", &ValueManager::A2ValueText},
+                {"A3ValueText", &ValueManager::A3ValueText},
+                {"A4ValueText", &ValueManager::A4ValueText},
+                {"B1ValueText", &ValueManager::B1ValueText},
+                {"B2ValueText", &ValueManager::B2ValueText},
+                {"B5ValueText", &ValueManager::B5ValueText},
+                {"C1ValueText", &ValueManager::C1ValueText},
+                {"C2ValueText", &ValueManager::C2ValueText},
+                {"C3ValueText", &ValueManager::C3ValueText},
                 {"C4ValueText", &ValueManager::C4ValueText},
                 {"NextMonthFixedChargesText", &ValueManager::NextMonthFixedChargesText}};
-            for (const auto& [name, field] : labels) vm->*field = game::layout::Label(ctx.canvas, name, "", {0, 0});
+            for (const auto& [name, field] : labels)
+                vm->*field = game::layout::Label(ctx.canvas, name, "", {0, 0});
             for (auto field : {&ValueManager::A2Slider, &ValueManager::A3Slider, &ValueManager::A4Slider})
-                vm->*field = engine::GameObject::CreateUI("Slider", ctx.canvas)->AddComponent<engine::Slider>();
+                vm->*field =
+                    engine::GameObject::CreateUI("Slider", ctx.canvas)->AddComponent<engine::Slider>();
             auto badge = [&](const char* name) {
                 engine::GameObject* b = game::layout::Panel(ctx.canvas, name, {0, 0}, {100, 100}, false);
                 game::layout::Label(b, "Text", "", {0, 0});
