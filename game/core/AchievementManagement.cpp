@@ -89,12 +89,13 @@ void AchievementManagement::读取成就表信息并存入成就初始信息到�
     }
 }
 
-void AchievementManagement::Add成就数据(int 成就ID, const std::string& 成就标题, const std::string& 成就条件文本,
-                                         int 成就进度, int 成就目标进度, bool 是否已达成,
-                                         const std::string& 是否隐藏达成条件, const std::string& 是否已删除) {
+void AchievementManagement::Add成就数据(int 成就ID, const std::string& 成就标题,
+                                        const std::string& 成就条件文本, int 成就进度, int 成就目标进度,
+                                        bool 是否已达成, const std::string& 是否隐藏达成条件,
+                                        const std::string& 是否已删除) {
     if (auto* list = Records())
-        list->emplace_back(成就ID, 成就标题, 成就条件文本, 成就进度, 成就目标进度, 是否已达成, 是否隐藏达成条件,
-                           是否已删除);
+        list->emplace_back(成就ID, 成就标题, 成就条件文本, 成就进度, 成就目标进度, 是否已达成,
+                           是否隐藏达成条件, 是否已删除);
 }
 
 void AchievementManagement::检测比对新成就或者删掉的成就() {
@@ -177,7 +178,8 @@ void AchievementManagement::更新成就信息到UI() {
             else if (r.是否隐藏达成条件 == "隐藏")
                 t->text = "隐藏";
             else
-                t->text = r.成就条件文本 + "(" + std::to_string(r.成就进度) + "/" + std::to_string(r.成就目标进度) + ")";
+                t->text = r.成就条件文本 + "(" + std::to_string(r.成就进度) + "/" +
+                          std::to_string(r.成就目标进度) + ")";
         }
         if (r.成就进度 < r.成就目标进度)
             if (auto* img = ImageAt(item, {0, 1})) img->color = engine::Color{0, 0, 0, 0.5f};

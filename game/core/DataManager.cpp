@@ -44,7 +44,8 @@ void DataManager::自写读档(const std::string& DateIndex) {
         const std::string aside = DateIndex + ".corrupt";
         engine::Preferences::SetString(aside, text);
         engine::Preferences::Flush();
-        engine::Log::Error("自写存档 " + DateIndex + ".json 无法读取,已另存为 " + aside + " (" + e.what() + ")");
+        engine::Log::Error("自写存档 " + DateIndex + ".json 无法读取,已另存为 " + aside + " (" + e.what() +
+                           ")");
     }
 }
 

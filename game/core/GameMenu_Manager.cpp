@@ -47,6 +47,10 @@ void GameMenu_Manager::继续游戏() {
     dem->ExecuteWithDelay(1.0f, [] { engine::Runtime::Get().LoadScene("MainScene"); });
 }
 
-void GameMenu_Manager::ExitGame() { engine::Application::Quit(); }
+void GameMenu_Manager::ExitGame() {
+    engine::Application::Quit();
+}
 
-void GameMenu_Manager::backToMenu() { engine::Runtime::Get().LoadScene("Menu"); }
+void GameMenu_Manager::backToMenu() {
+    engine::Runtime::Get().LoadScene("Menu");
+}

@@ -6,7 +6,9 @@
 class GameMenu_Manager : public engine::Component {
 public:
     static inline engine::Ref<GameMenu_Manager> _instance;
-    static GameMenu_Manager* Instance() { return engine::FindOrCreateInstance(_instance, "GameMenu_Manager"); }
+    static GameMenu_Manager* Instance() {
+        return engine::FindOrCreateInstance(_instance, "GameMenu_Manager");
+    }
 
     // Set in the scene.
     engine::Ref<engine::GameObject> PassAnimation_In_Menu;

@@ -58,7 +58,8 @@ int CurrentCash() {
 }
 
 // The bar text of a task; the cash target "27" also shows the cash against its target.
-std::string RowLabel(const std::string& id, const std::string& text, const std::string& rewardText, int target) {
+std::string RowLabel(const std::string& id, const std::string& text, const std::string& rewardText,
+                     int target) {
     std::string out = text;
     if (id == "27") out += "(" + std::to_string(CurrentCash()) + "/" + std::to_string(target) + ")";
     if (!rewardText.empty()) out += " <color=yellow>（" + rewardText + "）</color>";
@@ -105,60 +106,65 @@ void TaskManager::创建任务(const std::string& 任务ID) {
     // A second request while the first has not filled its row yet would pass the active check.
     if (等待创建的任务ID_.contains(任务ID)) return;
     等待创建的任务ID_.insert(任务ID);
-    Later([this, 任务ID] {
-        if (检测是否在进行指定任务(任务ID)) {
-            等待创建的任务ID_.erase(任务ID);
-            return;
-        }
-        std::optional<TaskLine> line;
-        for (const auto& l : 任务信息按行分割后的数组) {
-            auto parsed = ParseLine(l);
-            if (parsed && parsed->id == 任务ID) {
-                line = parsed;
-                break;
+    Later(
+        [this, 任务ID] {
+            if (检测是否在进行指定任务(任务ID)) {
+                等待创建的任务ID_.erase(任务ID);
+                return;
             }
-        }
-        if (!line) {
-            等待创建的任务ID_.erase(任务ID);
-            engine::Log::Warning("任务表中没有任务ID: " + 任务ID);
-            return;
-        }
-        if (!任务行模板 || !任务行容器) {
-            等待创建的任务ID_.erase(任务ID);
-            engine::Log::Error("TaskManager: 任务行模板或任务行容器未设置");
-            return;
-        }
-        if (任务栏 && !任务栏->activeSelf()) 任务栏->SetActive(true);
-        engine::Ref<GameObject> row = engine::Instantiate(任务行模板.get(), 任务行容器.get());
-        Later(
-            [row] {
-                if (row) row->SetActive(true);
-            },
-            0.01);
-        Later(
-            [this, row, l = *line] {
-                等待创建的任务ID_.erase(l.id);
-                if (!row) return;
-                任务信息和回合数数据类 record(l.id, l.text, 0, l.target, l.rounds, l.reward, l.rewardText);
-                record.任务行 = row;
-                任务信息和回合数数据ListT.push_back(record);
-                if (auto* t = RowText(row.get())) t->text = RowLabel(l.id, l.text, l.rewardText, l.target);
-                if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(l.rounds);
-            },
-            0.01);
-        移除占位任务行();
-    }, 0.3);
+            std::optional<TaskLine> line;
+            for (const auto& l : 任务信息按行分割后的数组) {
+                auto parsed = ParseLine(l);
+                if (parsed && parsed->id == 任务ID) {
+                    line = parsed;
+                    break;
+                }
+            }
+            if (!line) {
+                等待创建的任务ID_.erase(任务ID);
+                engine::Log::Warning("任务表中没有任务ID: " + 任务ID);
+                return;
+            }
+            if (!任务行模板 || !任务行容器) {
+                等待创建的任务ID_.erase(任务ID);
+                engine::Log::Error("TaskManager: 任务行模板或任务行容器未设置");
+                return;
+            }
+            if (任务栏 && !任务栏->activeSelf()) 任务栏->SetActive(true);
+            engine::Ref<GameObject> row = engine::Instantiate(任务行模板.get(), 任务行容器.get());
+            Later(
+                [row] {
+                    if (row) row->SetActive(true);
+                },
+                0.01);
+            Later(
+                [this, row, l = *line] {
+                    等待创建的任务ID_.erase(l.id);
+                    if (!row) return;
+                    任务信息和回合数数据类 record(l.id, l.text, 0, l.target, l.rounds, l.reward,
+                                                  l.rewardText);
+                    record.任务行 = row;
+                    任务信息和回合数数据ListT.push_back(record);
+                    if (auto* t = RowText(row.get()))
+                        t->text = RowLabel(l.id, l.text, l.rewardText, l.target);
+                    if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(l.rounds);
+                },
+                0.01);
+            移除占位任务行();
+        },
+        0.3);
 }
 
 void TaskManager::修改任务数据并检测是否完成任务(const std::string& 任务ID, int 任务数量增量,
-                                                   std::function<void()> 其他自定义奖励) {
+                                                 std::function<void()> 其他自定义奖励) {
     auto it = std::find_if(任务信息和回合数数据ListT.begin(), 任务信息和回合数数据ListT.end(),
                            [&](const auto& r) { return r.任务ID == 任务ID; });
     if (it == 任务信息和回合数数据ListT.end()) return;
     if (任务ID == "27") {
         // The cash target follows the current cash.
         it->任务数量 = 任务数量增量;
-        if (auto* t = RowText(it->任务行.get())) t->text = RowLabel(it->任务ID, it->任务内容, it->奖励文本, it->目标任务数量);
+        if (auto* t = RowText(it->任务行.get()))
+            t->text = RowLabel(it->任务ID, it->任务内容, it->奖励文本, it->目标任务数量);
     } else {
         it->任务数量 = engine::SaturatingAdd(it->任务数量, 任务数量增量);
     }
@@ -197,7 +203,8 @@ void TaskManager::移除任务记录(const std::string& text, GameObject* row) {
     }
 }
 
-void TaskManager::销毁任务单例(const std::string& _任务内容, const std::string& 完成还是超时, GameObject* row) {
+void TaskManager::销毁任务单例(const std::string& _任务内容, const std::string& 完成还是超时,
+                               GameObject* row) {
     if (!row) return;
     if (完成还是超时 == "完成") {
         if (auto* img = RowImage(row)) img->sprite = 完成任务打勾图标;
@@ -260,8 +267,8 @@ void TaskManager::点击收起展开任务栏() {
 }
 
 void TaskManager::创建任务_存档初始化(const std::string& _任务ID, const std::string& _任务内容,
-                                       const std::string& _奖励文本, int /*_任务数量*/, int _目标任务数量,
-                                       int _存在回合数) {
+                                      const std::string& _奖励文本, int /*_任务数量*/, int _目标任务数量,
+                                      int _存在回合数) {
     if (!任务行模板 || !任务行容器) {
         engine::Log::Error("TaskManager: 任务行模板或任务行容器未设置");
         return;

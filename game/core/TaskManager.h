@@ -30,8 +30,8 @@ struct 任务信息和回合数数据类 {
           奖励文本(std::move(_奖励文本)),
           任务奖励(std::move(_任务奖励)) {}
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(任务信息和回合数数据类, 任务ID, 任务内容, 任务数量, 目标任务数量,
-                                                存在回合数, 奖励文本, 任务奖励)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(任务信息和回合数数据类, 任务ID, 任务内容, 任务数量,
+                                                目标任务数量, 存在回合数, 奖励文本, 任务奖励)
 
 // The task bar: creates tasks by id from the task table, advances them, pays their rewards and
 // ends them on completion or when their rounds run out.
@@ -64,11 +64,13 @@ public:
     void 检测所有任务是否超时与时间文本更新();
     void 生成想法();
     void 点击收起展开任务栏();
-    void 创建任务_存档初始化(const std::string& _任务ID, const std::string& _任务内容, const std::string& _奖励文本,
-                             int _任务数量, int _目标任务数量, int _存在回合数);
+    void 创建任务_存档初始化(const std::string& _任务ID, const std::string& _任务内容,
+                             const std::string& _奖励文本, int _任务数量, int _目标任务数量, int _存在回合数);
 
     std::string SaveTypeName() const override { return "TaskManager"; }
-    void DeclareSavedFields(engine::SaveFields& f) override { f.Field("任务信息和回合数数据ListT", 任务信息和回合数数据ListT); }
+    void DeclareSavedFields(engine::SaveFields& f) override {
+        f.Field("任务信息和回合数数据ListT", 任务信息和回合数数据ListT);
+    }
 
 private:
     // Deferred steps run through DelayedExecutionManager, bound to this component.

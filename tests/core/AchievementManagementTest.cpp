@@ -52,8 +52,14 @@ protected:
         for (const auto& child : c->children()) {
             GameObject* item = child.get();
             Item i;
-            i.title = item->transform().GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
-            i.icon = item->transform().GetChild(0)->GetChild(1)->gameObject()->GetComponent<engine::Image>()->color;
+            i.title =
+                item->transform().GetChild(0)->GetChild(0)->gameObject()->GetComponent<engine::Text>()->text;
+            i.icon = item->transform()
+                         .GetChild(0)
+                         ->GetChild(1)
+                         ->gameObject()
+                         ->GetComponent<engine::Image>()
+                         ->color;
             i.condition = item->transform().GetChild(2)->gameObject()->GetComponent<engine::Text>()->text;
             i.shown = item->activeSelf();
             out.push_back(i);
@@ -71,7 +77,8 @@ protected:
     }
     static int SoundsPlayed(const std::string& clip) {
         int n = 0;
-        for (const auto& r : engine::AudioSource::History()) n += r.clip.find(clip) != std::string::npos ? 1 : 0;
+        for (const auto& r : engine::AudioSource::History())
+            n += r.clip.find(clip) != std::string::npos ? 1 : 0;
         return n;
     }
     static void SaveRecord(const GameData& data) {
@@ -149,8 +156,9 @@ TEST_F(AchievementTest, SavedRecordMergesWithTheTable) {
         int progress, target;
         const char* deleted;
     };
-    for (const Case c : {Case{1, "旧标题", "新条件", 5, 10, ""}, Case{2, "妈妈的小棉袄", "收到补贴", 3, 3, "已删除"},
-                         Case{3, "新成就", "做点新鲜事", 0, 2, ""}}) {
+    for (const Case c :
+         {Case{1, "旧标题", "新条件", 5, 10, ""}, Case{2, "妈妈的小棉袄", "收到补贴", 3, 3, "已删除"},
+          Case{3, "新成就", "做点新鲜事", 0, 2, ""}}) {
         SCOPED_TRACE(c.id);
         const 成就数据类* r = Find(c.id);
         ASSERT_NE(r, nullptr);

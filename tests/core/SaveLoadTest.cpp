@@ -117,7 +117,8 @@ TEST_F(SaveLoadTest, ContinueRestoresEverySavedField) {
     for (const auto& [component, fields] : saved.items()) {
         SCOPED_TRACE(component);
         ASSERT_TRUE(restored.contains(component));
-        for (const auto& [field, value] : fields.items()) EXPECT_EQ(restored[component][field], value) << field;
+        for (const auto& [field, value] : fields.items())
+            EXPECT_EQ(restored[component][field], value) << field;
     }
 }
 

@@ -42,7 +42,8 @@ TEST(TaskTable, EveryLineParsesAndEveryNamedIdIsThere) {
         ASSERT_TRUE(target.has_value());
         EXPECT_GE(*target, 1);
         EXPECT_TRUE(engine::ParseInt(f[5]).has_value());
-        EXPECT_EQ(f[3].empty(), f[4].empty() && f[0] != "27") << "a reward needs its text and the text its reward";
+        EXPECT_EQ(f[3].empty(), f[4].empty() && f[0] != "27")
+            << "a reward needs its text and the text its reward";
         ++seen[f[0]];
         if (auto id = engine::ParseInt(f[0]); id && *id > 999000) {
             ++ideas;

@@ -40,7 +40,9 @@ protected:
         for (int i = 0; i < c.childCount(); ++i) out.push_back(c.GetChild(i)->gameObject());
         return out;
     }
-    static std::string RowText(GameObject* row) { return row->FindChild("任务文本")->GetComponent<engine::Text>()->text; }
+    static std::string RowText(GameObject* row) {
+        return row->FindChild("任务文本")->GetComponent<engine::Text>()->text;
+    }
     static engine::Color RowColor(GameObject* row) {
         return row->FindChild("任务文本")->GetComponent<engine::Text>()->color;
     }
@@ -130,7 +132,8 @@ TEST_F(TaskManagerTest, CompletesOnTheThirdStepTicksAndLeavesAfterFiveSeconds) {
     ASSERT_EQ(Rows().size(), 1u);
     GameObject* row = Rows()[0];
     EXPECT_EQ(RowColor(row), engine::Color::Green());
-    EXPECT_EQ(row->transform().GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite, "完成任务打勾图标");
+    EXPECT_EQ(row->transform().GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite,
+              "完成任务打勾图标");
     // Further progress pays nothing: the record is gone.
     tm->修改任务数据并检测是否完成任务("20", 5, [&] { ++extra; });
     EXPECT_EQ(extra, 1);
