@@ -13,6 +13,7 @@
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/AudioManager.h"
+#include "game/core/AutoSetActiveFalse.h"
 #include "game/core/CameraFollow.h"
 #include "game/core/CameraFollowControl.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -463,6 +464,9 @@ AchievementManagement* BuildAchievementManager() {
 void BuildAchievementPopup(SceneContext& ctx, AchievementManagement* am) {
     engine::GameObject* popups = engine::GameObject::CreateUI("成就弹窗容器", ctx.canvas, {0, 420}, {600, 200});
     engine::GameObject* tmpl = layout::Panel(popups, "成就弹窗", {0, 0}, {560, 150}, false);
+    // Each pop-up fades out by itself a few seconds after it shows (a scene choice).
+    tmpl->AddComponent<engine::CanvasGroup>();
+    tmpl->AddComponent<AutoSetActiveFalse>()->SetFalseTime = 3;
     layout::Panel(tmpl, "底框", {0, 0}, {560, 150});
     engine::GameObject* head = engine::GameObject::CreateUI("成就标题栏", tmpl, {0, 30}, {500, 60});
     layout::Label(head, "成就标题", "", {0, 0}, {500, 60});

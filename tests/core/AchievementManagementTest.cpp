@@ -125,6 +125,8 @@ TEST_F(AchievementTest, ReachingPopsUpOnceWithTheSound) {
     EXPECT_EQ(Find(10)->成就进度, 12500);
     EXPECT_EQ(Popups().size(), 1u);
     EXPECT_EQ(SoundsPlayed("好感晋升"), 1);
+    Seconds(6.0);
+    EXPECT_TRUE(Popups().empty());  // faded out by itself
 }
 
 TEST_F(AchievementTest, ProgressSaturates) {
