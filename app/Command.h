@@ -1,0 +1,35 @@
+#pragma once
+// The host's short commands, as a player types them.
+#include <string>
+#include <string_view>
+
+namespace host {
+
+enum class CommandKind {
+    None,         // blank line
+    Press,        // "N" or "p N"
+    PressText,    // "p TEXT"
+    Touch,        // "t N"
+    TouchName,    // "t NAME"
+    Wait,         // "w S"
+    Move,         // "m X"
+    Look,         // "look"
+    ShowLog,      // "log [N]"
+    Help,         // "help"
+    Quit,         // "quit"
+    Bad,          // anything else; `error` says why
+};
+
+struct Command {
+    CommandKind kind = CommandKind::None;
+    int number = 0;      // button or person number, log line count
+    double value = 0;    // seconds to wait, world x to walk to
+    std::string text;    // label or name fragment
+    std::string error;   // player-facing reason for Bad
+};
+
+Command ParseCommand(std::string_view line);
+// The command list as `help` prints it.
+const char* HelpText();
+
+}  // namespace host

@@ -1,0 +1,298 @@
+#include "app/Screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "app/SceneNames.h"
+#include "app/TerminalText.h"
+#include "app/WorldQuery.h"
+
+namespace host {
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Text;
+
+constexpr int kRuleWidth = 64;
+constexpr int kBarCellWidth = 14;
+constexpr float kRowTolerance = 20;  // reference pixels: labels this close in height share a line
+
+std::vector<GameObject*> rootsNamed(std::string_view name) {
+    std::vector<GameObject*> out;
+    for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
+        for (const auto& root : scene->roots())
+            if (root->IsAlive() && root->activeInHierarchy() && root->name == name) out.push_back(root.get());
+    return out;
+}
+
+GameObject* findActive(GameObject* root, std::string_view name) {
+    GameObject* found = nullptr;
+    root->VisitTree(false, [&](const GameObject& o) {
+        if (o.name == name) found = const_cast<GameObject*>(&o);
+        return found == nullptr;
+    });
+    return found;
+}
+
+bool hiddenByGroup(const GameObject& o) {
+    auto* g = o.GetComponent<engine::CanvasGroup>();
+    return g && g->alpha <= 0;
+}
+
+bool groupsAllowInteraction(const GameObject& o) {
+    for (const GameObject* up = &o; up; up = up->parent())
+        if (auto* g = up->GetComponent<engine::CanvasGroup>(); g && !g->interactable) return false;
+    return true;
+}
+
+bool blank(std::string_view markup) { return engine::utf8::Trim(PlainText(markup)).empty(); }
+
+engine::Vector2 screenOf(const GameObject& o) {
+    const auto p = o.transform().position();
+    return {p.x, p.y};
+}
+
+// Visible texts of a subtree in reading order, joined by a blank.
+std::string textsOf(const GameObject& root) {
+    std::vector<std::pair<engine::Vector2, std::string>> found;
+    root.VisitTree(false, [&](const GameObject& o) {
+        if (hiddenByGroup(o)) return true;
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(t->text))
+            found.push_back({screenOf(o), t->text});
+        return true;
+    });
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (std::abs(a.first.y - b.first.y) > kRowTolerance) return a.first.y > b.first.y;
+        return a.first.x < b.first.x;
+    });
+    std::string out;
+    for (const auto& [pos, text] : found) out += (out.empty() ? "" : " ") + text;
+    return out;
+}
+
+struct Collector {
+    const std::set<const Text*>& barTexts;
+    std::vector<ScreenItem> items;
+    std::vector<engine::Button*> buttonOf;  // parallel to items; null for labels
+    std::vector<bool> pressable;
+
+    void visit(const GameObject& o) {
+        if (!o.activeSelf() || hiddenByGroup(o) || o.name == names::kToastRoot) return;
+        if (auto* b = o.GetComponent<Button>(); b && b->enabled()) {
+            std::string text = textsOf(o);
+            if (text.empty()) text = "（" + o.name + "）";
+            items.push_back({true, text, 0, screenOf(o)});
+            buttonOf.push_back(b);
+            pressable.push_back(b->interactable && groupsAllowInteraction(o));
+            return;  // the button's own labels are its text
+        }
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(t->text)) {
+            items.push_back({false, t->text, 0, screenOf(o)});
+            buttonOf.push_back(nullptr);
+            pressable.push_back(false);
+        }
+        for (const auto& child : o.children()) visit(*child);
+    }
+};
+
+std::vector<std::vector<size_t>> readingRows(const std::vector<ScreenItem>& items) {
+    std::vector<size_t> order(items.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return items[a].screen.y > items[b].screen.y; });
+    std::vector<std::vector<size_t>> rows;
+    for (size_t i : order) {
+        if (rows.empty() || items[rows.back().front()].screen.y - items[i].screen.y > kRowTolerance)
+            rows.push_back({});
+        rows.back().push_back(i);
+    }
+    for (auto& row : rows)
+        std::stable_sort(row.begin(), row.end(),
+                         [&](size_t a, size_t b) { return items[a].screen.x < items[b].screen.x; });
+    return rows;
+}
+
+GameObject* currentPlace(const std::vector<GameObject*>& worlds) {
+    for (std::string_view place : names::kPlaces)
+        for (GameObject* w : worlds)
+            for (const auto& child : w->children())
+                if (child->activeSelf() && child->name == place) return child.get();
+    // A scene without the town's places: the first shown child that holds something to touch.
+    for (GameObject* w : worlds)
+        for (const auto& child : w->children()) {
+            if (!child->activeSelf() || child->name == names::kPlayer) continue;
+            bool holds = false;
+            child->VisitTree(false, [&](const GameObject& o) {
+                holds = IsTouchable(o);
+                return !holds;
+            });
+            if (holds) return child.get();
+        }
+    return nullptr;
+}
+
+std::string rule(std::string_view title) {
+    std::string out = title.empty() ? std::string() : "── " + std::string(title) + " ";
+    int have = Columns(out);
+    while (have < kRuleWidth) {
+        out += "─";
+        ++have;
+    }
+    return out + "\n";
+}
+
+void appendLines(std::string& out, std::string_view indent, const std::string& text) {
+    for (const auto& line : engine::utf8::Split(text, "\n")) out += std::string(indent) + line + "\n";
+}
+
+std::string distanceText(float d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(d));
+    return buf;
+}
+
+}  // namespace
+
+GameObject* FindPlayer() {
+    for (GameObject* w : rootsNamed(names::kWorld))
+        if (GameObject* p = findActive(w, names::kPlayer)) return p;
+    return GameObject::Find(names::kPlayer);
+}
+
+bool IsTouchable(const GameObject& object) {
+    return object.tag == names::kTouchableTag && object.activeInHierarchy() && object.name != names::kPlayer &&
+           HasEnabledCollider(object);
+}
+
+ScreenModel CaptureScreen() {
+    ScreenModel m;
+    m.sceneName = engine::Runtime::Get().activeSceneName();
+    const auto canvases = rootsNamed(names::kCanvas);
+
+    std::set<const Text*> barTexts;
+    std::vector<std::vector<BarCell>> rows;
+    for (const auto& entry : names::kBar) {
+        Text* text = nullptr;
+        for (GameObject* c : canvases)
+            if (GameObject* o = findActive(c, entry.object); o && !text) text = o->GetComponent<Text>();
+        if (!text || !text->enabled()) continue;
+        barTexts.insert(text);
+        if (rows.size() <= static_cast<size_t>(entry.row)) rows.resize(static_cast<size_t>(entry.row) + 1);
+        rows[static_cast<size_t>(entry.row)].push_back({std::string(entry.caption), text->text});
+    }
+    for (auto& r : rows)
+        if (!r.empty()) m.bar.push_back(std::move(r));
+
+    for (GameObject* canvas : canvases) {
+        for (const auto& child : canvas->children()) {
+            if (!child->activeSelf() || child->name == names::kToastRoot) continue;
+            Collector col{barTexts, {}, {}, {}};
+            col.visit(*child);
+            if (col.items.empty()) continue;
+            ShownWindow win;
+            win.name = child->name;
+            for (const auto& rowIdx : readingRows(col.items)) {
+                std::vector<ScreenItem> row;
+                for (size_t i : rowIdx) {
+                    ScreenItem item = col.items[i];
+                    if (item.isButton && col.pressable[i]) {
+                        m.buttons.push_back({col.buttonOf[i], PlainText(item.text), item.screen});
+                        item.number = static_cast<int>(m.buttons.size());
+                    }
+                    row.push_back(std::move(item));
+                }
+                win.rows.push_back(std::move(row));
+            }
+            m.windows.push_back(std::move(win));
+        }
+        if (GameObject* toasts = findActive(canvas, names::kToastRoot))
+            for (const auto& toast : toasts->children())
+                if (toast->activeSelf() && !hiddenByGroup(*toast)) {
+                    std::string text = textsOf(*toast);
+                    if (!text.empty()) m.toasts.push_back(text);
+                }
+    }
+
+    const auto worlds = rootsNamed(names::kWorld);
+    GameObject* place = currentPlace(worlds);
+    m.hasPlace = place != nullptr;
+    if (place) m.placeName = place->name;
+    GameObject* player = FindPlayer();
+    auto addThings = [&](const GameObject& root) {
+        root.VisitTree(false, [&](const GameObject& o) {
+            if (!IsTouchable(o)) return true;
+            ShownThing t;
+            t.object = const_cast<GameObject*>(&o);
+            t.name = o.name;
+            if (player) {
+                t.hasDistance = true;
+                t.distance = engine::Vector3::Distance(player->transform().position(), o.transform().position());
+            }
+            m.things.push_back(std::move(t));
+            return true;
+        });
+    };
+    if (place) addThings(*place);
+    else
+        for (GameObject* w : worlds) addThings(*w);
+    // Left to right along the strip, as the player sees the place.
+    std::stable_sort(m.things.begin(), m.things.end(), [](const ShownThing& a, const ShownThing& b) {
+        return a.object->transform().position().x < b.object->transform().position().x;
+    });
+    return m;
+}
+
+std::string RenderScreen(const ScreenModel& m, bool colour) {
+    std::string out = rule("场景 " + m.sceneName);
+    for (const auto& line : m.bar) {
+        std::string text = " ";
+        for (size_t i = 0; i < line.size(); ++i) {
+            const auto& cell = line[i];
+            const std::string shown = cell.caption.empty() ? cell.text : cell.caption + " " + cell.text;
+            text += i + 1 < line.size() ? PadTo(shown, kBarCellWidth, colour) : ToTerminal(shown, colour);
+        }
+        appendLines(out, "", text);
+    }
+    for (const auto& win : m.windows) {
+        out += rule("窗口 " + win.name);
+        for (const auto& row : win.rows) {
+            auto shown = [&](const ScreenItem& item) {
+                if (!item.isButton) return item.text;
+                return (item.number ? "[" + std::to_string(item.number) + "] " : std::string("[-] ")) + item.text;
+            };
+            bool multiLine = false;
+            for (const auto& item : row) multiLine = multiLine || PlainText(item.text).find('\n') != std::string::npos;
+            if (multiLine || row.size() == 1) {
+                for (const auto& item : row) appendLines(out, "  ", ToTerminal(shown(item), colour));
+                continue;
+            }
+            std::string line;
+            for (size_t i = 0; i < row.size(); ++i) line += (i ? "    " : "") + ToTerminal(shown(row[i]), colour);
+            out += "  " + line + "\n";
+        }
+    }
+    if (!m.toasts.empty()) {
+        out += rule("提示");
+        for (const auto& t : m.toasts) appendLines(out, "  ", ToTerminal(t, colour));
+    }
+    if (m.hasPlace || !m.things.empty()) {
+        out += rule(m.hasPlace ? "地点 " + m.placeName : "周围");
+        if (m.things.empty()) out += "  （现在没有能点的人或物）\n";
+        int nameWidth = 0;
+        for (const auto& t : m.things) nameWidth = std::max(nameWidth, Columns(t.name));
+        for (size_t i = 0; i < m.things.size(); ++i) {
+            const auto& t = m.things[i];
+            std::string line = "  (" + std::to_string(i + 1) + ") ";
+            if (i + 1 < 10 && m.things.size() >= 10) line += " ";
+            line += t.hasDistance ? PadTo(t.name, nameWidth, false) + "  距离 " + distanceText(t.distance)
+                                  : PlainText(t.name);
+            out += line + "\n";
+        }
+    }
+    out += rule("");
+    return out;
+}
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#pragma once
+// What the player sees, read off the loaded scenes: the head-up bar, the open windows with their
+// labels and buttons, toasts, and the current place with the people and objects one can touch.
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace host {
+
+// One label or button of a window, at its place on the reference screen (y up).
+struct ScreenItem {
+    bool isButton = false;
+    std::string text;       // markup kept; empty labels are left out
+    int number = 0;         // buttons one can press: 1, 2, ... over the whole screen; else 0
+    engine::Vector2 screen; // centre
+};
+
+struct ShownWindow {
+    std::string name;
+    std::vector<std::vector<ScreenItem>> rows;  // reading order: top to bottom, left to right
+};
+
+struct ShownButton {
+    engine::Ref<engine::Button> button;
+    std::string text;  // shown text, markup dropped
+    engine::Vector2 screen;
+};
+
+struct ShownThing {
+    engine::Ref<engine::GameObject> object;
+    std::string name;
+    bool hasDistance = false;
+    float distance = 0;  // from the player
+};
+
+struct BarCell {
+    std::string caption;
+    std::string text;
+};
+
+struct ScreenModel {
+    std::string sceneName;
+    std::vector<std::vector<BarCell>> bar;  // lines of the head-up bar
+    std::vector<ShownWindow> windows;
+    std::vector<std::string> toasts;
+    bool hasPlace = false;
+    std::string placeName;
+    std::vector<ShownThing> things;    // touchable, numbered from 1
+    std::vector<ShownButton> buttons;  // pressable, numbered from 1
+};
+
+ScreenModel CaptureScreen();
+std::string RenderScreen(const ScreenModel& model, bool colour);
+
+// The player object, or null.
+engine::GameObject* FindPlayer();
+// True when the object counts as touchable: active, tagged for touching and holding an enabled
+// 2-D collider.
+bool IsTouchable(const engine::GameObject& object);
+
+}  // namespace host

@@ -1,0 +1,147 @@
+#include "app/TerminalText.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/Utf8.h"
+
+namespace host {
+namespace {
+
+struct NamedColour {
+    std::string_view name;
+    unsigned rgb;
+};
+constexpr NamedColour kColours[] = {
+    {"red", 0xFF0000},    {"green", 0x008000},  {"blue", 0x0000FF},   {"yellow", 0xFFFF00},
+    {"white", 0xFFFFFF},  {"black", 0x000000},  {"cyan", 0x00FFFF},   {"aqua", 0x00FFFF},
+    {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"orange", 0xFFA500}, {"grey", 0x808080},
+    {"gray", 0x808080},   {"purple", 0x800080}, {"brown", 0xA52A2A},  {"lime", 0x00FF00},
+    {"navy", 0x000080},   {"teal", 0x008080},   {"olive", 0x808000},  {"maroon", 0x800000},
+    {"silver", 0xC0C0C0}, {"lightblue", 0xADD8E6}, {"darkblue", 0x0000A0},
+};
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RGB", "#RRGGBB" or "#RRGGBBAA" (alpha ignored), or a colour name; quotes allowed.
+bool parseColour(std::string_view v, unsigned& rgb) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (!v.empty() && v.front() == '#') {
+        v.remove_prefix(1);
+        std::string digits;
+        if (v.size() == 3) {
+            for (char c : v) digits += {c, c};
+        } else if (v.size() == 6 || v.size() == 8) {
+            digits = std::string(v.substr(0, 6));
+        } else {
+            return false;
+        }
+        unsigned value = 0;
+        for (char c : digits) {
+            const int d = hexDigit(c);
+            if (d < 0) return false;
+            value = value * 16 + static_cast<unsigned>(d);
+        }
+        rgb = value;
+        return true;
+    }
+    std::string lower;
+    for (char c : v) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const auto& n : kColours)
+        if (n.name == lower) {
+            rgb = n.rgb;
+            return true;
+        }
+    return false;
+}
+
+std::string ansi(unsigned rgb) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "\x1b[38;2;%u;%u;%um", (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return buf;
+}
+
+bool isStyleTag(std::string_view head) {
+    return head == "b" || head == "i" || head == "size" || head == "u" || head == "s" || head == "color";
+}
+
+// Keeps line breaks, turns tabs into a blank, drops the other C0 controls and DEL.
+void appendClean(std::string& out, char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n') out += '\n';
+    else if (c == '\t') out += ' ';
+    else if (u < 0x20 || u == 0x7F) return;
+    else out += c;
+}
+
+}  // namespace
+
+std::string ToTerminal(std::string_view text, bool colour) {
+    std::string out;
+    std::vector<unsigned> stack;  // open colours; an unknown colour still opens a level
+    std::vector<bool> known;
+    bool styled = false;
+    auto current = [&]() -> std::string {
+        for (size_t i = stack.size(); i-- > 0;)
+            if (known[i]) return ansi(stack[i]);
+        return "\x1b[39m";
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, close - i - 1);
+                const bool closing = !tag.empty() && tag.front() == '/';
+                if (closing) tag.remove_prefix(1);
+                const size_t eq = tag.find('=');
+                const std::string_view head = tag.substr(0, eq);
+                if (isStyleTag(head)) {
+                    if (colour && head == "color") {
+                        if (closing) {
+                            if (!stack.empty()) {
+                                stack.pop_back();
+                                known.pop_back();
+                            }
+                        } else {
+                            unsigned rgb = 0;
+                            const bool ok = eq != std::string_view::npos && parseColour(tag.substr(eq + 1), rgb);
+                            stack.push_back(rgb);
+                            known.push_back(ok);
+                        }
+                        out += current();
+                        styled = true;
+                    }
+                    i = close;
+                    continue;
+                }
+            }
+        }
+        appendClean(out, text[i]);
+    }
+    if (styled) out += "\x1b[0m";
+    return out;
+}
+
+std::string PlainText(std::string_view markup) { return ToTerminal(markup, false); }
+
+int Columns(std::string_view markup) {
+    int widest = 0;
+    for (const auto& line : engine::utf8::Split(PlainText(markup), "\n"))
+        widest = std::max(widest, engine::utf8::DisplayWidth(line));
+    return widest;
+}
+
+std::string PadTo(std::string_view markup, int columns, bool colour) {
+    std::string out = ToTerminal(markup, colour);
+    const int have = Columns(markup);
+    if (have < columns) out.append(static_cast<size_t>(columns - have), ' ');
+    return out;
+}
+
+}  // namespace host

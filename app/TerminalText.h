@@ -1,0 +1,19 @@
+#pragma once
+// Game texts on a terminal: colour markup, control characters and column widths.
+#include <string>
+#include <string_view>
+
+namespace host {
+
+// Turns rich-text markup into terminal text: "<color=...>" becomes a terminal colour when
+// `colour` is set and is dropped otherwise; other style tags are dropped. Control characters
+// other than line breaks are removed, so game text can never drive the terminal.
+std::string ToTerminal(std::string_view markup, bool colour);
+// The text without markup and control characters, as it reads on the screen.
+std::string PlainText(std::string_view markup);
+// Terminal columns the text takes once shown (wide characters count two).
+int Columns(std::string_view markup);
+// Pads the shown text with blanks to `columns` (never cuts it).
+std::string PadTo(std::string_view markup, int columns, bool colour);
+
+}  // namespace host
