@@ -47,6 +47,13 @@ bool groupsAllowInteraction(const GameObject& o) {
     return true;
 }
 
+// What a label shows now: the revealed part while it is still typing.
+std::string shownText(const GameObject& o, const Text& t) {
+    if (auto* typing = o.GetComponent<engine::TypingText>(); typing && typing->enabled() && typing->isTyping())
+        return typing->VisibleText();
+    return t.text;
+}
+
 bool blank(std::string_view markup) { return engine::utf8::Trim(PlainText(markup)).empty(); }
 
 engine::Vector2 screenOf(const GameObject& o) {
@@ -59,8 +66,8 @@ std::string textsOf(const GameObject& root) {
     std::vector<std::pair<engine::Vector2, std::string>> found;
     root.VisitTree(false, [&](const GameObject& o) {
         if (hiddenByGroup(o)) return true;
-        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(t->text))
-            found.push_back({screenOf(o), t->text});
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(shownText(o, *t)))
+            found.push_back({screenOf(o), shownText(o, *t)});
         return true;
     });
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
@@ -88,8 +95,8 @@ struct Collector {
             pressable.push_back(b->interactable && groupsAllowInteraction(o));
             return;  // the button's own labels are its text
         }
-        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(t->text)) {
-            items.push_back({false, t->text, 0, screenOf(o)});
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
+            items.push_back({false, shownText(o, *t), 0, screenOf(o)});
             buttonOf.push_back(nullptr);
             pressable.push_back(false);
         }

@@ -1,8 +1,10 @@
-#include <cstdio>
+#include <unistd.h>
 
-#include "app/Version.h"
+#include <iostream>
 
-int main() {
-    std::printf("county-town %s\n", host::Version());
-    return 0;
+#include "app/Cli.h"
+
+int main(int argc, char** argv) {
+    return host::RunMain(argc, argv, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) != 0,
+                         isatty(STDIN_FILENO) != 0);
 }

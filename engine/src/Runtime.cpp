@@ -160,10 +160,20 @@ uint64_t Runtime::StartTimer(const Object* owner, double seconds, std::function<
     t.due = (unscaled ? Time::unscaledTime() : Time::time()) + (seconds > 0 ? seconds : 0);
     t.owned = owner != nullptr;
     if (owner) t.owner = owner->LivenessToken();
+    t.ownerObject = owner;
     t.fn = std::move(fn);
     t.label = std::move(label);
     timers_.push_back(std::move(t));
     return timers_.back().id;
+}
+
+bool Runtime::HasPendingTimer(const std::function<bool(const Object*)>& skip) const {
+    for (const Timer& t : timers_) {
+        if (t.owned && t.owner.expired()) continue;
+        if (skip && skip(t.owned ? t.ownerObject : nullptr)) continue;
+        return true;
+    }
+    return false;
 }
 
 void Runtime::CancelTimer(uint64_t id) {

@@ -64,6 +64,9 @@ public:
                         std::string label = {});
     void CancelTimer(uint64_t id);
     size_t PendingTimerCount() const { return timers_.size(); }
+    // Whether a timer is still waiting whose owner is alive and not passed over by `skip` (given
+    // the owner, or null for unowned timers). Lets a frame runner tell when the game has settled.
+    bool HasPendingTimer(const std::function<bool(const Object* owner)>& skip = {}) const;
 
     // Hooks for engine services (input, physics) at fixed points of the frame.
     enum class Phase { BeforeUpdate, AfterUpdate, EndOfFrame };
@@ -109,6 +112,7 @@ private:
         bool unscaled;
         bool owned;
         std::weak_ptr<char> owner;
+        const Object* ownerObject = nullptr;  // read only while `owner` is alive
         std::function<void()> fn;
         std::string label;
     };

@@ -1,0 +1,102 @@
+#include "app/Cli.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/Version.h"
+#include "engine/Numerics.h"
+
+namespace host {
+
+const char* UsageText() {
+    return "用法：county-town [选项]\n"
+           "  --data-dir DIR   存档和日志放在 DIR（默认在 XDG 数据目录下的 county-town）\n"
+           "  --seed N         固定随机数种子 N\n"
+           "  --script FILE    从 FILE 读命令，并显示每一屏\n"
+           "  --strict         命令有误时结束运行（退出码 2）\n"
+           "  --help           显示本说明\n";
+}
+
+std::optional<CliOptions> ParseArguments(int argc, const char* const* argv, std::string& error) {
+    CliOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = "选项 " + arg + " 后面缺少参数";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--strict") {
+            o.session.strict = true;
+        } else if (arg == "--data-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "数据目录不能为空";
+                return std::nullopt;
+            }
+            o.session.dataDir = *v;
+        } else if (arg == "--script") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            o.scriptFile = *v;
+        } else if (arg == "--seed") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            uint64_t seed = 0;
+            bool ok = !v->empty() && v->size() <= 19;
+            for (char c : *v) ok = ok && c >= '0' && c <= '9';
+            if (ok)
+                for (char c : *v) seed = seed * 10 + static_cast<uint64_t>(c - '0');
+            if (!ok) {
+                error = "种子必须是非负整数：" + *v;
+                return std::nullopt;
+            }
+            o.session.seed = seed;
+        } else {
+            error = "不认识的选项：" + arg;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int RunMain(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
+            bool colourOut, bool keyboardIn) {
+    std::string error;
+    auto parsed = ParseArguments(argc, argv, error);
+    if (!parsed) {
+        err << error << "（--help 查看用法）\n";
+        return 1;
+    }
+    if (parsed->help) {
+        out << "county-town " << Version() << "\n" << UsageText();
+        return 0;
+    }
+    std::string script;
+    if (parsed->scriptFile) {
+        std::ifstream file(*parsed->scriptFile, std::ios::binary);
+        if (!file) {
+            err << "找不到脚本文件：" << *parsed->scriptFile << "\n";
+            return 1;
+        }
+        std::ostringstream text;
+        text << file.rdbuf();
+        script = text.str();
+    }
+    parsed->session.colour = colourOut;
+    Session session(parsed->session);
+    if (!session.Start(&error)) {
+        err << error << "\n";
+        return 1;
+    }
+    if (parsed->scriptFile) return session.RunScript(script, &out).exitStatus;
+    return session.RunInteractive(in, out, /*echo=*/!keyboardIn, /*prompt=*/keyboardIn);
+}
+
+}  // namespace host

@@ -1,0 +1,366 @@
+#include "app/Session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <random>
+
+#include "app/SceneNames.h"
+#include "app/TerminalText.h"
+#include "app/WorldQuery.h"
+#include "game/scenes/GameScenes.h"
+
+namespace host {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kEdgeMargin = 12;       // pixels a tap keeps from the screen edge
+constexpr float kGroundSearchStep = 40;  // pixels between the points tried for bare ground
+constexpr int kMaxWalkTaps = 24;         // taps toward a point off the screen before giving up
+
+bool underToasts(const engine::Object* owner) {
+    const GameObject* o = dynamic_cast<const GameObject*>(owner);
+    if (!o)
+        if (auto* c = dynamic_cast<const engine::Component*>(owner)) o = c->gameObject();
+    for (; o; o = o->parent())
+        if (o->name == names::kToastRoot) return true;
+    return false;
+}
+
+// Toasts keep their own timers for seconds; they are part of what the player reads, not
+// something to wait for.
+bool skipTimer(const engine::Object* owner) { return owner && underToasts(owner); }
+
+struct Motion {
+    bool hasPlayer = false, hasCamera = false;
+    Vector3 player, camera;
+    bool operator==(const Motion&) const = default;
+};
+
+Motion motionNow() {
+    Motion m;
+    if (GameObject* p = FindPlayer()) {
+        m.hasPlayer = true;
+        m.player = p->transform().position();
+    }
+    if (engine::Camera* c = engine::Camera::main()) {
+        m.hasCamera = true;
+        m.camera = c->transform().position();
+    }
+    return m;
+}
+
+// Bare ground near `p`: a point with nothing under it, searched up and down the screen, so a
+// walk tap neither presses a button nor touches someone on the way.
+std::optional<Vector2> bareGround(Vector2 p) {
+    const float height = static_cast<float>(engine::Screen::height());
+    for (int k = 0; k * kGroundSearchStep < height; ++k)
+        for (float sign : {-1.0f, 1.0f}) {
+            const Vector2 q{p.x, p.y + sign * kGroundSearchStep * static_cast<float>(k)};
+            if (q.y < kEdgeMargin || q.y > height - kEdgeMargin) continue;
+            if (NothingAt(q)) return q;
+            if (k == 0) break;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/county-town";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/county-town";
+    return "county-town-data";
+}
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {
+    if (!(options_.frameSeconds > 0)) options_.frameSeconds = 1.0f / 60.0f;
+}
+
+Session::~Session() {
+    if (started_) engine::Log::SetFile("");
+}
+
+bool Session::Start(std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    engine::Runtime::Reset();
+    started_ = true;
+    finished_ = false;
+    if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec || !std::filesystem::is_directory(options_.dataDir))
+        return fail("无法使用数据目录：" + options_.dataDir);
+    if (!engine::Log::SetFile((std::filesystem::path(options_.dataDir) / "county-town.log").string()))
+        return fail("无法写日志文件：" + options_.dataDir + "/county-town.log");
+    engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+
+    auto& rt = engine::Runtime::Get();
+    if (options_.registerScenes) options_.registerScenes();
+    else game::RegisterScenes();
+    std::string scene = options_.startScene;
+    if (scene.empty()) {
+        const auto all = rt.SceneNames();
+        if (rt.HasScene(std::string(names::kMenuScene))) scene = names::kMenuScene;
+        else if (!all.empty()) scene = all.front();
+    }
+    if (scene.empty() || !rt.LoadSceneNow(scene)) return fail("没有可以加载的场景");
+    Settle();
+    return true;
+}
+
+void Session::Frame() {
+    engine::Runtime::Get().Step(options_.frameSeconds);
+    if (engine::Application::quitRequested()) finished_ = true;
+}
+
+void Session::Tap(Vector2 screen) {
+    engine::Input::InjectPress(screen);
+    Frame();
+}
+
+bool Session::Quiet() const {
+    auto& rt = engine::Runtime::Get();
+    if (rt.hasPendingSceneLoad() || rt.HasPendingTimer(skipTimer)) return false;
+    for (auto* c : engine::FindObjectsOfType<engine::Component>())
+        if (c->enabled() && !c->startCalled()) return false;
+    for (auto* t : engine::FindObjectsOfType<engine::TypingText>())
+        if (t->enabled() && t->isTyping()) return false;
+    for (auto* a : engine::FindObjectsOfType<engine::Animator>())
+        if (a->enabled() && a->IsPlaying()) return false;
+    for (auto* a : engine::FindObjectsOfType<engine::Animation>())
+        if (a->enabled() && a->isPlaying()) return false;
+    return true;
+}
+
+void Session::Settle() {
+    const int cap = std::max(1, static_cast<int>(std::ceil(options_.settleCapSeconds / options_.frameSeconds)));
+    Motion before = motionNow();
+    for (int i = 0; i < cap && !finished_; ++i) {
+        Frame();
+        const Motion now = motionNow();
+        const bool moved = !(now == before);
+        before = now;
+        if (!moved && Quiet()) return;
+    }
+    if (!finished_) engine::Log::Info("主机: 画面在限定时间内没有静止下来");
+}
+
+std::string Session::WalkTo(float x) {
+    for (int i = 0; i < kMaxWalkTaps && !finished_; ++i) {
+        GameObject* player = FindPlayer();
+        if (!player) return "这里没有玩家角色，走不了";
+        const Vector3 from = player->transform().position();
+        auto target = WorldToScreen({x, from.y, from.z});
+        if (!target) return "没有摄像机，走不了";
+        const bool visible = OnScreen(*target, kEdgeMargin);
+        Vector2 aim = *target;
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        aim.x = std::clamp(aim.x, kEdgeMargin, w - kEdgeMargin);
+        aim.y = std::clamp(aim.y, kEdgeMargin, h - kEdgeMargin);
+        Tap(bareGround(aim).value_or(aim));
+        Settle();
+        if (visible) return {};
+        GameObject* after = FindPlayer();
+        if (!after || std::abs(after->transform().position().x - from.x) < 1e-4f) return {};  // blocked
+    }
+    return {};
+}
+
+CommandOutcome Session::Press(const ShownButton& shown) {
+    CommandOutcome out;
+    engine::Button* button = shown.button.get();
+    if (!button) {
+        out.bad = true;
+        out.message = "这个按钮已经不在了";
+        return out;
+    }
+    // Pressed where it is drawn, so whatever lies over it takes the press, as on a phone.
+    const auto hits = engine::EventSystem::RaycastUI(shown.screen);
+    bool reaches = false;
+    if (!hits.empty())
+        for (GameObject* o = hits.front().gameObject; o; o = o->parent())
+            if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled()) {
+                reaches = b == button;
+                break;
+            }
+    if (!reaches) out.message = "“" + shown.text + "”被挡住了，按不到";
+    Tap(shown.screen);
+    Settle();
+    return out;
+}
+
+CommandOutcome Session::Touch(const ShownThing& shown) {
+    CommandOutcome out;
+    GameObject* thing = shown.object.get();
+    if (!thing) {
+        out.bad = true;
+        out.message = "“" + shown.name + "”已经不在了";
+        return out;
+    }
+    if (FindPlayer()) {
+        out.message = WalkTo(thing->transform().position().x);
+        thing = shown.object.get();
+        if (!thing || !thing->activeInHierarchy()) {
+            if (out.message.empty()) out.message = "“" + shown.name + "”已经不在了";
+            return out;
+        }
+    }
+    auto at = TouchPoint(*thing);
+    if (!at) {
+        out.bad = true;
+        out.message = "没有摄像机，点不到“" + shown.name + "”";
+        return out;
+    }
+    if (!OnScreen(*at)) {
+        out.message = "“" + shown.name + "”不在画面里，点不到";
+        return out;
+    }
+    Tap(*at);
+    Settle();
+    return out;
+}
+
+CommandOutcome Session::Execute(std::string_view line) {
+    CommandOutcome out;
+    const Command cmd = ParseCommand(line);
+    auto badLine = [&](std::string why) {
+        out.bad = true;
+        out.message = std::move(why);
+        return out;
+    };
+    switch (cmd.kind) {
+        case CommandKind::None:
+        case CommandKind::Look: return out;
+        case CommandKind::Bad: return badLine(cmd.error);
+        case CommandKind::Help: out.message = HelpText(); return out;
+        case CommandKind::Quit:
+            finished_ = true;
+            out.quit = true;
+            return out;
+        case CommandKind::ShowLog: {
+            const auto& lines = engine::Log::Lines();
+            const size_t n = std::min(lines.size(), static_cast<size_t>(cmd.number));
+            if (n == 0) out.message = "（日志是空的）";
+            for (size_t i = lines.size() - n; i < lines.size(); ++i) {
+                const char* level = lines[i].level == engine::LogLevel::Error     ? "E "
+                                    : lines[i].level == engine::LogLevel::Warning ? "W "
+                                                                                   : "I ";
+                out.message += (out.message.empty() ? "" : "\n") + std::string(level) + PlainText(lines[i].text);
+            }
+            return out;
+        }
+        case CommandKind::Press:
+        case CommandKind::PressText: {
+            const ScreenModel screen = Capture();
+            const ShownButton* found = nullptr;
+            if (cmd.kind == CommandKind::Press) {
+                if (cmd.number > static_cast<int>(screen.buttons.size()))
+                    return badLine("没有编号为 " + std::to_string(cmd.number) + " 的按钮");
+                found = &screen.buttons[static_cast<size_t>(cmd.number - 1)];
+            } else {
+                for (const auto& b : screen.buttons)
+                    if (engine::utf8::Contains(b.text, cmd.text)) {
+                        found = &b;
+                        break;
+                    }
+                if (!found) return badLine("没有文字含“" + cmd.text + "”的按钮");
+            }
+            return Press(*found);
+        }
+        case CommandKind::Touch:
+        case CommandKind::TouchName: {
+            const ScreenModel screen = Capture();
+            const ShownThing* found = nullptr;
+            if (cmd.kind == CommandKind::Touch) {
+                if (cmd.number > static_cast<int>(screen.things.size()))
+                    return badLine("没有编号为 " + std::to_string(cmd.number) + " 的人或物");
+                found = &screen.things[static_cast<size_t>(cmd.number - 1)];
+            } else {
+                for (const auto& t : screen.things)
+                    if (engine::utf8::Contains(t.name, cmd.text)) {
+                        found = &t;
+                        break;
+                    }
+                if (!found) return badLine("这里没有名字含“" + cmd.text + "”的人或物");
+            }
+            return Touch(*found);
+        }
+        case CommandKind::Wait: {
+            const auto frames = static_cast<long long>(std::llround(cmd.value / options_.frameSeconds));
+            for (long long i = 0; i < frames && !finished_; ++i) Frame();
+            Settle();
+            return out;
+        }
+        case CommandKind::Move: {
+            if (!FindPlayer()) return badLine("这里没有玩家角色，走不了");
+            if (!engine::Camera::main()) return badLine("没有摄像机，走不了");
+            out.message = WalkTo(static_cast<float>(cmd.value));
+            return out;
+        }
+    }
+    return out;
+}
+
+ScreenModel Session::Capture() const { return CaptureScreen(); }
+
+std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour); }
+
+std::string Session::Printed(std::string_view line, const CommandOutcome& outcome) const {
+    std::string out;
+    if (!line.empty()) out += "> " + PlainText(line) + "\n";
+    if (!outcome.message.empty()) {
+        out += outcome.message;
+        if (out.back() != '\n') out += '\n';
+    }
+    if (!outcome.quit) out += Screen();
+    return out;
+}
+
+ScriptRun Session::RunScript(std::string_view text, std::ostream* live) {
+    ScriptRun run;
+    auto print = [&](std::string s) {
+        if (live) *live << s << std::flush;
+        run.transcript += s;
+        run.screens.push_back(std::move(s));
+    };
+    print(Screen());
+    for (const auto& raw : engine::utf8::Split(text, "\n")) {
+        if (finished_) break;
+        const std::string line = engine::utf8::Trim(raw);
+        if (line.empty() || line.front() == '#') continue;
+        const CommandOutcome outcome = Execute(line);
+        print(Printed(line, outcome));
+        if (outcome.bad && options_.strict) {
+            run.exitStatus = 2;
+            break;
+        }
+    }
+    return run;
+}
+
+int Session::RunInteractive(std::istream& in, std::ostream& out, bool echo, bool prompt) {
+    out << Screen() << std::flush;
+    std::string line;
+    while (!finished_) {
+        if (prompt) out << "> " << std::flush;
+        if (!std::getline(in, line)) {
+            if (prompt) out << "\n";
+            break;
+        }
+        const CommandOutcome outcome = Execute(line);
+        out << Printed(echo ? std::string_view(line) : std::string_view(), outcome) << std::flush;
+        if (outcome.bad && options_.strict) return 2;
+    }
+    return 0;
+}
+
+}  // namespace host

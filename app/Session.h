@@ -1,0 +1,86 @@
+#pragma once
+// A game session as the host runs it: a fresh world, a data directory, commands in, screens out.
+// The terminal program and the scenario tests both drive the game through it.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Command.h"
+#include "app/Screen.h"
+
+namespace host {
+
+struct SessionOptions {
+    std::string dataDir;  // saves and the log; created when missing
+    std::optional<uint64_t> seed;
+    bool strict = false;  // a bad command ends a script with exit status 2
+    bool colour = false;  // colour markup becomes terminal colour
+    float frameSeconds = 1.0f / 60.0f;
+    double settleCapSeconds = 30;          // most game time one command may run on by itself
+    std::function<void()> registerScenes;  // default: the game's scenes
+    std::string startScene;                // default: "Menu", else the first registered
+};
+
+struct CommandOutcome {
+    std::string message;  // a line for the player (a refusal, help, log lines); may be empty
+    bool bad = false;
+    bool quit = false;
+};
+
+struct ScriptRun {
+    std::vector<std::string> screens;  // the first screen, then what each command printed
+    std::string transcript;            // all of it as printed
+    int exitStatus = 0;
+};
+
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Empties the world, opens the data directory and the log, seeds the randomness, registers
+    // the scenes and loads the first one. False (with a reason) when it cannot start.
+    bool Start(std::string* error = nullptr);
+
+    ScreenModel Capture() const;
+    std::string Screen() const;
+    // Runs one command line and lets the game settle.
+    CommandOutcome Execute(std::string_view line);
+    // Runs a command script (one command a line; blank lines and lines starting with '#' are
+    // passed over) and prints "> command" before the screen each command leads to. Ends at
+    // "quit", at the end of the text, when the game quits, or, when strict, at a bad command.
+    ScriptRun RunScript(std::string_view text, std::ostream* live = nullptr);
+    // Reads commands from `in` until "quit" or the end of input; `echo` repeats each command
+    // (for input that is not a keyboard), `prompt` asks for the next one.
+    int RunInteractive(std::istream& in, std::ostream& out, bool echo, bool prompt);
+
+    // Runs frames until nothing is pending any more (or the cap is reached).
+    void Settle();
+    const std::string& dataDir() const { return options_.dataDir; }
+    bool finished() const { return finished_; }
+    const SessionOptions& options() const { return options_; }
+
+private:
+    void Frame();
+    void Tap(engine::Vector2 screen);
+    bool Quiet() const;
+    std::string WalkTo(float x);
+    CommandOutcome Press(const ShownButton& button);
+    CommandOutcome Touch(const ShownThing& thing);
+    std::string Printed(std::string_view line, const CommandOutcome& outcome) const;
+
+    SessionOptions options_;
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+// Default data directory: $XDG_DATA_HOME/county-town, else ~/.local/share/county-town.
+std::string DefaultDataDir();
+
+}  // namespace host
