@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <istream>
 #include <ostream>
 #include <random>
+
+#include <stdlib.h>
 
 #include "app/SceneNames.h"
 #include "app/TerminalText.h"
@@ -72,10 +73,12 @@ std::optional<Vector2> bareGround(Vector2 p) {
 
 }  // namespace
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/county-town";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/county-town";
-    return "county-town-data";
+std::string DefaultDataDir() { return engine::DataDirectory::Default(); }
+
+std::string MakeFreshDataDir(std::string_view prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
 }
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
@@ -83,7 +86,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 }
 
 Session::~Session() {
-    if (started_) engine::Log::SetFile("");
+    if (!started_) return;
+    // As when the program ends: what the game did not flush is not saved.
+    engine::Preferences::CloseWithoutFlush();
+    engine::Log::SetFile("");
 }
 
 bool Session::Start(std::string* error) {
@@ -99,6 +105,8 @@ bool Session::Start(std::string* error) {
     std::filesystem::create_directories(options_.dataDir, ec);
     if (ec || !std::filesystem::is_directory(options_.dataDir))
         return fail("无法使用数据目录：" + options_.dataDir);
+    engine::Preferences::CloseWithoutFlush();
+    engine::DataDirectory::Set(options_.dataDir);
     if (!engine::Log::SetFile((std::filesystem::path(options_.dataDir) / "county-town.log").string()))
         return fail("无法写日志文件：" + options_.dataDir + "/county-town.log");
     engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
@@ -155,6 +163,15 @@ void Session::Settle() {
 }
 
 std::string Session::WalkTo(float x) {
+    GameObject* walker = FindPlayer();
+    const float start = walker ? walker->transform().position().x : 0;
+    std::string said = WalkSteps(x);
+    walker = FindPlayer();
+    if (said.empty() && walker && walker->transform().position().x == start) said = "（角色没有走动）";
+    return said;
+}
+
+std::string Session::WalkSteps(float x) {
     for (int i = 0; i < kMaxWalkTaps && !finished_; ++i) {
         GameObject* player = FindPlayer();
         if (!player) return "这里没有玩家角色，走不了";
@@ -207,7 +224,7 @@ CommandOutcome Session::Touch(const ShownThing& shown) {
         return out;
     }
     if (FindPlayer()) {
-        out.message = WalkTo(thing->transform().position().x);
+        out.message = WalkSteps(thing->transform().position().x);
         thing = shown.object.get();
         if (!thing || !thing->activeInHierarchy()) {
             if (out.message.empty()) out.message = "“" + shown.name + "”已经不在了";

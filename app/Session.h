@@ -71,6 +71,7 @@ private:
     void Tap(engine::Vector2 screen);
     bool Quiet() const;
     std::string WalkTo(float x);
+    std::string WalkSteps(float x);
     CommandOutcome Press(const ShownButton& button);
     CommandOutcome Touch(const ShownThing& thing);
     std::string Printed(std::string_view line, const CommandOutcome& outcome) const;
@@ -82,5 +83,7 @@ private:
 
 // Default data directory: $XDG_DATA_HOME/county-town, else ~/.local/share/county-town.
 std::string DefaultDataDir();
+// A new, empty directory under the system's temporary directory (scenario tests start from one).
+std::string MakeFreshDataDir(std::string_view prefix = "county-town");
 
 }  // namespace host

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "TownFixture.h"
+#include "app/Session.h"
+#include "app/TerminalText.h"
+#include "engine/Engine.h"
+
+namespace {
+
+host::SessionOptions townOptions(uint64_t seed = 7) {
+    host::SessionOptions o;
+    o.dataDir = host::MakeFreshDataDir("county-town-test");
+    o.seed = seed;
+    o.registerScenes = [] { fixture::RegisterTown(); };
+    return o;
+}
+
+bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The line of `screen` that contains `part`, or "".
+std::string lineWith(const std::string& screen, std::string_view part) {
+    std::istringstream in(screen);
+    for (std::string line; std::getline(in, line);)
+        if (has(line, part)) return line;
+    return {};
+}
+
+class SessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        session_.reset();
+        engine::Runtime::Reset();
+        for (const auto& dir : dirs_) std::filesystem::remove_all(dir);
+    }
+    host::Session& start(host::SessionOptions o) {
+        dirs_.push_back(o.dataDir);
+        session_ = std::make_unique<host::Session>(std::move(o));
+        std::string error;
+        EXPECT_TRUE(session_->Start(&error)) << error;
+        return *session_;
+    }
+    std::unique_ptr<host::Session> session_;
+    std::vector<std::string> dirs_;
+};
+
+const char* kAcceptanceScript =
+    "# a first walk through the fixture town\n"
+    "p 公告\n"
+    "1\n"
+    "p 关闭\n"
+    "t 小猫\n"
+    "p 买菜\n"
+    "p 买菜\n"
+    "p 抽签\n"
+    "p 好的\n"
+    "t 王婶\n"
+    "quit\n"
+    "p 好的\n";
+
+TEST_F(SessionTest, ScriptPressesButtonsTouchesAfterWalkingAndQuits) {
+    auto& s = start(townOptions());
+    const host::ScriptRun run = s.RunScript(kAcceptanceScript);
+    ASSERT_EQ(run.screens.size(), 11u);  // the first screen and one per command up to quit
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(s.finished());
+
+    // First screen: the bar, the head-up button, the place with its people.
+    const std::string& first = run.screens[0];
+    EXPECT_TRUE(has(first, "回合 1")) << first;
+    EXPECT_TRUE(has(first, "现金 7")) << first;
+    EXPECT_TRUE(has(first, "[1] 公告")) << first;
+    EXPECT_TRUE(has(first, "地点 Home")) << first;
+    EXPECT_TRUE(has(first, "(1) 小猫")) << first;
+    EXPECT_TRUE(has(first, "(2) 邻居王婶")) << first;
+
+    // The notice covers the whole screen: the head-up button under it does not take the press.
+    EXPECT_TRUE(has(run.screens[1], "> p 公告"));
+    EXPECT_TRUE(has(run.screens[1], "今日停水"));
+    EXPECT_TRUE(has(run.screens[2], "被挡住了")) << run.screens[2];
+    EXPECT_EQ(fixture::counters().noticeOpened, 1);
+    EXPECT_FALSE(has(run.screens[3], "今日停水"));
+
+    // Touching the cat walks the player over first; the typed line is complete when shown.
+    const std::string& touched = run.screens[4];
+    EXPECT_TRUE(has(touched, "你好，小猫。今天想做点什么？")) << touched;
+    EXPECT_TRUE(has(touched, "[-] 锁着的门")) << touched;
+    EXPECT_TRUE(has(touched, "现在没有能点的人或物")) << touched;
+    EXPECT_EQ(fixture::counters().catTouches, 1);
+
+    // The deferred result of a press is on the next screen; the toast of a refusal is too.
+    EXPECT_TRUE(has(run.screens[5], "菜买回来了")) << run.screens[5];
+    EXPECT_TRUE(has(run.screens[5], "现金 2"));
+    EXPECT_TRUE(has(run.screens[6], "好像差点钱")) << run.screens[6];
+    EXPECT_TRUE(has(lineWith(run.screens[6], "好像差点钱"), "  好像差点钱"));
+    EXPECT_TRUE(has(run.screens[7], "签："));
+
+    // The aunt stands off the screen: the player walks toward her in steps, then touches her.
+    EXPECT_EQ(fixture::counters().auntTouches, 1);
+    EXPECT_NEAR(host::FindPlayer()->transform().position().x, 14.0f, 0.06f);
+    EXPECT_TRUE(has(run.screens[9], "你好，邻居王婶。"));
+    EXPECT_TRUE(has(run.transcript, "> quit\n"));
+    EXPECT_FALSE(has(run.screens.back(), "> p 好的"));
+}
+
+TEST_F(SessionTest, SameScriptAndSeedPrintTheSameScreens) {
+    std::string first;
+    for (int i = 0; i < 2; ++i) {
+        auto& s = start(townOptions(42));
+        const auto run = s.RunScript(kAcceptanceScript);
+        if (i == 0) first = run.transcript;
+        else EXPECT_EQ(run.transcript, first);
+    }
+}
+
+TEST_F(SessionTest, BadInputGetsOneLineAndTheGameGoesOn) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"jump", "看不懂的命令：jump"},
+        {"9", "没有编号为 9 的按钮"},
+        {"t 99", "没有编号为 99 的人或物"},
+        {"p 不存在的按钮", "没有文字含“不存在的按钮”的按钮"},
+        {"t 路灯", "这里没有名字含“路灯”的人或物"},
+        {"w -1", "用法：w"},
+    };
+    auto& s = start(townOptions());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto outcome = s.Execute(c.line);
+        EXPECT_TRUE(outcome.bad);
+        EXPECT_TRUE(has(outcome.message, c.says)) << outcome.message;
+        EXPECT_EQ(outcome.message.find('\n'), std::string::npos);
+        EXPECT_FALSE(s.finished());
+    }
+    // Still playing: the next command works.
+    EXPECT_FALSE(s.Execute("p 公告").bad);
+    EXPECT_EQ(fixture::counters().noticeOpened, 1);
+}
+
+TEST_F(SessionTest, StrictEndsAScriptAtTheFirstBadCommand) {
+    auto o = townOptions();
+    o.strict = true;
+    auto& s = start(o);
+    const auto run = s.RunScript("p 公告\nbogus\np 关闭\n");
+    EXPECT_EQ(run.exitStatus, 2);
+    ASSERT_EQ(run.screens.size(), 3u);
+    EXPECT_TRUE(has(run.screens[2], "看不懂的命令：bogus"));
+    EXPECT_TRUE(has(run.screens[2], "今日停水"));  // "p 关闭" never ran
+}
+
+TEST_F(SessionTest, WithoutStrictABadCommandDoesNotEndTheScript) {
+    auto& s = start(townOptions());
+    const auto run = s.RunScript("bogus\np 公告\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    ASSERT_EQ(run.screens.size(), 3u);
+    EXPECT_TRUE(has(run.screens[2], "今日停水"));
+}
+
+TEST_F(SessionTest, PeopleAreListedWithAlignedDistancesAndWindowsInReadingOrder) {
+    auto& s = start(townOptions());
+    std::string screen = s.Screen();
+    const std::string cat = lineWith(screen, "小猫"), aunt = lineWith(screen, "邻居王婶");
+    ASSERT_FALSE(cat.empty());
+    ASSERT_FALSE(aunt.empty());
+    EXPECT_TRUE(has(cat, "距离 2.0"));
+    EXPECT_TRUE(has(aunt, "距离 14.0"));
+    // The distance column starts at the same terminal column on both lines.
+    auto column = [](const std::string& line) { return host::Columns(line.substr(0, line.find("距离"))); };
+    EXPECT_EQ(column(cat), column(aunt));
+    // Untagged things and people of a place that is not shown are not listed.
+    EXPECT_FALSE(has(screen, "路灯"));
+    EXPECT_FALSE(has(screen, "卖菜大叔"));
+
+    s.Execute("t 1");
+    screen = s.Screen();
+    const size_t title = screen.find("对话"), body = screen.find("你好，小猫"), buttons = screen.find("好的");
+    ASSERT_NE(title, std::string::npos);
+    EXPECT_LT(title, body);
+    EXPECT_LT(body, buttons);
+    // Buttons on one height share a line, left to right, numbered after the head-up button.
+    EXPECT_TRUE(has(screen, "  [2] 好的    [3] 抽签    [4] 买菜\n")) << screen;
+    EXPECT_TRUE(s.Capture().things.empty());
+}
+
+TEST_F(SessionTest, ColourOnlyWhenAskedFor) {
+    auto o = townOptions();
+    o.colour = true;
+    auto& s = start(o);
+    s.Execute("t 小猫");
+    EXPECT_TRUE(has(s.Screen(), "\x1b[38;2;255;255;0m对话"));
+    session_.reset();
+    auto& plain = start(townOptions());
+    plain.Execute("t 小猫");
+    EXPECT_TRUE(has(plain.Screen(), "对话"));
+    EXPECT_FALSE(has(plain.Screen(), "\x1b"));
+}
+
+TEST_F(SessionTest, ToastsShowUntilTheyExpire) {
+    auto& s = start(townOptions());
+    s.Execute("t 小猫");
+    s.Execute("p 买菜");
+    s.Execute("p 买菜");
+    EXPECT_TRUE(has(s.Screen(), "好像差点钱"));
+    s.Execute("w 6");
+    EXPECT_FALSE(has(s.Screen(), "好像差点钱"));
+}
+
+TEST_F(SessionTest, WalkingStopsWhereTheGroundWasTapped) {
+    auto& s = start(townOptions());
+    EXPECT_FALSE(s.Execute("m 5").bad);
+    EXPECT_NEAR(host::FindPlayer()->transform().position().x, 5.0f, 0.06f);
+    // Far beyond the screen's edge: in steps, as a player would.
+    s.Execute("m -30");
+    EXPECT_NEAR(host::FindPlayer()->transform().position().x, -30.0f, 0.06f);
+    EXPECT_EQ(fixture::counters().catTouches, 0);
+}
+
+TEST_F(SessionTest, TheLogGoesToTheDataDirectoryNotTheScreen) {
+    auto& s = start(townOptions());
+    const std::string logPath = s.dataDir() + "/county-town.log";
+    std::ifstream file(logPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_TRUE(has(text.str(), "场景已加载: Town")) << logPath;
+    EXPECT_FALSE(has(s.Screen(), "场景已加载"));
+    const auto log = s.Execute("log 3");
+    EXPECT_FALSE(log.bad);
+    EXPECT_TRUE(has(log.message, "场景已加载: Town"));
+    EXPECT_EQ(engine::DataDirectory::Get(), s.dataDir());
+}
+
+TEST_F(SessionTest, StartsOnTheMenuWhenThereIsOne) {
+    auto o = townOptions();
+    o.registerScenes = [] { fixture::RegisterTown(/*withMenu=*/true); };
+    auto& s = start(o);
+    EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
+    EXPECT_TRUE(has(s.Screen(), "场景 Menu"));
+}
+
+TEST_F(SessionTest, InteractiveInputEchoesCommandsAndEndsCleanlyAtTheEnd) {
+    auto& s = start(townOptions());
+    std::istringstream in("p 公告\nhelp\n");
+    std::ostringstream out;
+    EXPECT_EQ(s.RunInteractive(in, out, /*echo=*/true, /*prompt=*/false), 0);
+    EXPECT_TRUE(has(out.str(), "> p 公告\n"));
+    EXPECT_TRUE(has(out.str(), "今日停水"));
+    EXPECT_TRUE(has(out.str(), "t 名字"));
+}
+
+}  // namespace

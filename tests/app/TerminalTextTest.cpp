@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "app/TerminalText.h"
+
+using host::Columns;
+using host::PadTo;
+using host::PlainText;
+using host::ToTerminal;
+
+TEST(TerminalTextTest, ColourMarkupBecomesTerminalColourOrIsDropped) {
+    struct Case {
+        const char* markup;
+        const char* coloured;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"无色", "无色", "无色"},
+        {"花<color=red>50</color>元", "花\x1b[38;2;255;0;0m50\x1b[39m元\x1b[0m", "花50元"},
+        {"<color=#00FF00>绿</color>", "\x1b[38;2;0;255;0m绿\x1b[39m\x1b[0m", "绿"},
+        {"<color=#0F0>绿</color>", "\x1b[38;2;0;255;0m绿\x1b[39m\x1b[0m", "绿"},
+        // Nested: closing the inner colour goes back to the outer one.
+        {"<color=red>a<color=blue>b</color>c</color>",
+         "\x1b[38;2;255;0;0ma\x1b[38;2;0;0;255mb\x1b[38;2;255;0;0mc\x1b[39m\x1b[0m", "abc"},
+        // An unknown colour keeps the default colour and still closes properly.
+        {"<color=fancy>x</color>", "\x1b[39mx\x1b[39m\x1b[0m", "x"},
+        {"<b>粗</b><size=30>大</size>", "粗大", "粗大"},
+        {"a < b > c", "a < b > c", "a < b > c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(ToTerminal(c.markup, true), c.coloured);
+        EXPECT_EQ(ToTerminal(c.markup, false), c.plain);
+        EXPECT_EQ(PlainText(c.markup), c.plain);
+    }
+}
+
+TEST(TerminalTextTest, ControlCharactersCannotReachTheTerminal) {
+    EXPECT_EQ(PlainText("a\x1b[2Jb\x07\r\tc\nd"), "a[2Jb c\nd");
+    EXPECT_EQ(ToTerminal("x\x1b]0;title\x07", true), "x]0;title");
+}
+
+TEST(TerminalTextTest, WideCharactersTakeTwoColumnsAndPaddingLinesUp) {
+    EXPECT_EQ(Columns("abc"), 3);
+    EXPECT_EQ(Columns("现金"), 4);
+    EXPECT_EQ(Columns("<color=red>现金</color>1"), 5);
+    EXPECT_EQ(Columns("一行\n长一些的行"), 10);
+    EXPECT_EQ(PadTo("小猫", 8, false), "小猫    ");
+    EXPECT_EQ(PadTo("cat", 8, false), "cat     ");
+    EXPECT_EQ(PadTo("邻居王婶阿姨", 4, false), "邻居王婶阿姨");
+    EXPECT_EQ(PadTo("<color=red>钱</color>", 4, true), "\x1b[38;2;255;0;0m钱\x1b[39m\x1b[0m  ");
+}
