@@ -13,7 +13,7 @@ inline constexpr std::string_view kTouchableTag = "NPC";
 inline constexpr std::string_view kMenuScene = "Menu";
 
 // Labels of the head-up display shown as the bar at the top. `row` groups them into lines
-// (0: date, 1: the four bars, 2: skills and personal attributes); an empty caption shows the
+// (0: date, 1: the four bars, 2: skills and personal attributes, 3: next month's charges); an empty caption shows the
 // label's own text, which already says what it is ("回合 3").
 struct BarEntry {
     std::string_view object;
@@ -25,7 +25,7 @@ inline constexpr BarEntry kBar[] = {
     {"A1ValueText", "现金", 1}, {"A2ValueText", "体力", 1}, {"A3ValueText", "健康", 1},
     {"A4ValueText", "心情", 1}, {"B1ValueText", "美术", 2}, {"B2ValueText", "行政", 2},
     {"B5ValueText", "农才", 2}, {"C1ValueText", "名声", 2}, {"C2ValueText", "体质", 2},
-    {"C3ValueText", "脑力", 2}, {"C4ValueText", "魅力", 2},
+    {"C3ValueText", "脑力", 2}, {"C4ValueText", "魅力", 2}, {"NextMonthFixedChargesText", "下月固定支出", 3},
 };
 
 // The town's place objects under the world; exactly one is shown at a time.

@@ -16,7 +16,8 @@ using engine::GameObject;
 using engine::Text;
 
 constexpr int kRuleWidth = 64;
-constexpr int kBarCellWidth = 14;
+constexpr int kBarCellWidth = 16;
+constexpr size_t kBarCellsPerLine = 4;
 constexpr float kRowTolerance = 20;  // reference pixels: labels this close in height share a line
 
 std::vector<GameObject*> rootsNamed(std::string_view name) {
@@ -82,27 +83,36 @@ std::string textsOf(const GameObject& root) {
 struct Collector {
     const std::set<const Text*>& barTexts;
     std::vector<ScreenItem> items;
-    std::vector<engine::Button*> buttonOf;  // parallel to items; null for labels
+    std::vector<GameObject*> controlOf;  // parallel to items; null for labels
     std::vector<bool> pressable;
 
     void visit(const GameObject& o) {
         if (!o.activeSelf() || hiddenByGroup(o) || o.name == names::kToastRoot) return;
-        if (auto* b = o.GetComponent<Button>(); b && b->enabled()) {
+        auto* b = o.GetComponent<Button>();
+        auto* toggle = o.GetComponent<engine::Toggle>();
+        if ((b && b->enabled()) || (toggle && toggle->enabled())) {
             std::string text = textsOf(o);
             if (text.empty()) text = "（" + o.name + "）";
+            if (!(b && b->enabled())) text += toggle->isOn() ? "（开）" : "（关）";
             items.push_back({true, text, 0, screenOf(o)});
-            buttonOf.push_back(b);
-            pressable.push_back(b->interactable && groupsAllowInteraction(o));
-            return;  // the button's own labels are its text
+            controlOf.push_back(const_cast<GameObject*>(&o));
+            const bool on = b && b->enabled() ? b->interactable : toggle->interactable;
+            pressable.push_back(on && groupsAllowInteraction(o));
+            return;  // the control's own labels are its text
         }
         if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
             items.push_back({false, shownText(o, *t), 0, screenOf(o)});
-            buttonOf.push_back(nullptr);
+            controlOf.push_back(nullptr);
             pressable.push_back(false);
         }
         for (const auto& child : o.children()) visit(*child);
     }
 };
+
+// A child of the canvas that is itself a control or a label, not a window holding some.
+bool loose(const GameObject& o) {
+    return o.GetComponent<Button>() || o.GetComponent<engine::Toggle>() || o.GetComponent<Text>();
+}
 
 std::vector<std::vector<size_t>> readingRows(const std::vector<ScreenItem>& items) {
     std::vector<size_t> order(items.size());
@@ -124,8 +134,7 @@ std::vector<std::vector<size_t>> readingRows(const std::vector<ScreenItem>& item
 GameObject* currentPlace(const std::vector<GameObject*>& worlds) {
     for (std::string_view place : names::kPlaces)
         for (GameObject* w : worlds)
-            for (const auto& child : w->children())
-                if (child->activeSelf() && child->name == place) return child.get();
+            if (GameObject* found = findActive(w, place); found && found != w) return found;
     // A scene without the town's places: the first shown child that holds something to touch.
     for (GameObject* w : worlds)
         for (const auto& child : w->children()) {
@@ -190,22 +199,32 @@ ScreenModel CaptureScreen() {
         rows[static_cast<size_t>(entry.row)].push_back({std::string(entry.caption), text->text});
     }
     for (auto& r : rows)
-        if (!r.empty()) m.bar.push_back(std::move(r));
+        for (size_t at = 0; at < r.size(); at += kBarCellsPerLine)
+            m.bar.push_back({r.begin() + static_cast<long>(at),
+                             r.begin() + static_cast<long>(std::min(r.size(), at + kBarCellsPerLine))});
 
     for (GameObject* canvas : canvases) {
+        // Controls and labels placed straight on the canvas make one block; every other shown
+        // child is a window of its own, in drawing order.
+        std::vector<std::pair<std::string, std::vector<const GameObject*>>> blocks;
+        blocks.push_back({"", {}});
         for (const auto& child : canvas->children()) {
             if (!child->activeSelf() || child->name == names::kToastRoot) continue;
+            if (loose(*child)) blocks.front().second.push_back(child.get());
+            else blocks.push_back({child->name, {child.get()}});
+        }
+        for (const auto& [name, roots] : blocks) {
             Collector col{barTexts, {}, {}, {}};
-            col.visit(*child);
+            for (const GameObject* root : roots) col.visit(*root);
             if (col.items.empty()) continue;
             ShownWindow win;
-            win.name = child->name;
+            win.name = name;
             for (const auto& rowIdx : readingRows(col.items)) {
                 std::vector<ScreenItem> row;
                 for (size_t i : rowIdx) {
                     ScreenItem item = col.items[i];
                     if (item.isButton && col.pressable[i]) {
-                        m.buttons.push_back({col.buttonOf[i], PlainText(item.text), item.screen});
+                        m.buttons.push_back({col.controlOf[i], PlainText(item.text), item.screen});
                         item.number = static_cast<int>(m.buttons.size());
                     }
                     row.push_back(std::move(item));
@@ -263,7 +282,7 @@ std::string RenderScreen(const ScreenModel& m, bool colour) {
         appendLines(out, "", text);
     }
     for (const auto& win : m.windows) {
-        out += rule("窗口 " + win.name);
+        out += rule(win.name.empty() ? std::string("画面") : "窗口 " + win.name);
         for (const auto& row : win.rows) {
             auto shown = [&](const ScreenItem& item) {
                 if (!item.isButton) return item.text;

@@ -17,12 +17,13 @@ struct ScreenItem {
 };
 
 struct ShownWindow {
-    std::string name;
+    std::string name;  // empty for what lies straight on the canvas
     std::vector<std::vector<ScreenItem>> rows;  // reading order: top to bottom, left to right
 };
 
+// A button or a toggle (pressed the same way).
 struct ShownButton {
-    engine::Ref<engine::Button> button;
+    engine::Ref<engine::GameObject> control;
     std::string text;  // shown text, markup dropped
     engine::Vector2 screen;
 };

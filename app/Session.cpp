@@ -71,6 +71,13 @@ std::optional<Vector2> bareGround(Vector2 p) {
     return std::nullopt;
 }
 
+// What the pointer clicks: the innermost enabled button or toggle above the topmost hit.
+bool takesPresses(const GameObject& o) {
+    auto* b = o.GetComponent<engine::Button>();
+    auto* t = o.GetComponent<engine::Toggle>();
+    return (b && b->enabled()) || (t && t->enabled());
+}
+
 }  // namespace
 
 std::string DefaultDataDir() { return engine::DataDirectory::Default(); }
@@ -194,8 +201,8 @@ std::string Session::WalkSteps(float x) {
 
 CommandOutcome Session::Press(const ShownButton& shown) {
     CommandOutcome out;
-    engine::Button* button = shown.button.get();
-    if (!button) {
+    GameObject* control = shown.control.get();
+    if (!control) {
         out.bad = true;
         out.message = "这个按钮已经不在了";
         return out;
@@ -205,8 +212,8 @@ CommandOutcome Session::Press(const ShownButton& shown) {
     bool reaches = false;
     if (!hits.empty())
         for (GameObject* o = hits.front().gameObject; o; o = o->parent())
-            if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled()) {
-                reaches = b == button;
+            if (takesPresses(*o)) {
+                reaches = o == control;
                 break;
             }
     if (!reaches) out.message = "“" + shown.text + "”被挡住了，按不到";

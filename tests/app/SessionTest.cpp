@@ -50,7 +50,7 @@ protected:
 const char* kAcceptanceScript =
     "# a first walk through the fixture town\n"
     "p 公告\n"
-    "1\n"
+    "2\n"
     "p 关闭\n"
     "t 小猫\n"
     "p 买菜\n"
@@ -72,7 +72,7 @@ TEST_F(SessionTest, ScriptPressesButtonsTouchesAfterWalkingAndQuits) {
     const std::string& first = run.screens[0];
     EXPECT_TRUE(has(first, "回合 1")) << first;
     EXPECT_TRUE(has(first, "现金 7")) << first;
-    EXPECT_TRUE(has(first, "[1] 公告")) << first;
+    EXPECT_TRUE(has(first, "[2] 公告")) << first;
     EXPECT_TRUE(has(first, "地点 Home")) << first;
     EXPECT_TRUE(has(first, "(1) 小猫")) << first;
     EXPECT_TRUE(has(first, "(2) 邻居王婶")) << first;
@@ -184,8 +184,21 @@ TEST_F(SessionTest, PeopleAreListedWithAlignedDistancesAndWindowsInReadingOrder)
     EXPECT_LT(title, body);
     EXPECT_LT(body, buttons);
     // Buttons on one height share a line, left to right, numbered after the head-up button.
-    EXPECT_TRUE(has(screen, "  [2] 好的    [3] 抽签    [4] 买菜\n")) << screen;
+    EXPECT_TRUE(has(screen, "  [3] 好的    [4] 抽签    [5] 买菜\n")) << screen;
     EXPECT_TRUE(s.Capture().things.empty());
+}
+
+TEST_F(SessionTest, ControlsStraightOnTheCanvasFormOneBlockAndTogglesPress) {
+    auto& s = start(townOptions());
+    std::string screen = s.Screen();
+    const size_t block = screen.find("── 画面 "), hud = screen.find("── 窗口 HUD ");
+    ASSERT_NE(block, std::string::npos) << screen;
+    EXPECT_LT(block, hud);
+    EXPECT_TRUE(has(screen, "[1] 音乐（开）")) << screen;
+    EXPECT_TRUE(has(screen, "点人或物可以互动"));
+    EXPECT_FALSE(has(screen, "窗口 MusicToggle"));
+    EXPECT_FALSE(s.Execute("p 音乐").bad);
+    EXPECT_TRUE(has(s.Screen(), "[1] 音乐（关）"));
 }
 
 TEST_F(SessionTest, ColourOnlyWhenAskedFor) {

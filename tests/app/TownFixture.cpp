@@ -125,6 +125,12 @@ void buildTown(engine::Scene&) {
     GameObject* canvas = GameObject::CreateUI("Canvas", nullptr, {960, 540}, {1920, 1080});
     canvas->tag = "UI";
 
+    // Straight on the canvas, outside any window.
+    GameObject* music = L::Panel(canvas, "MusicToggle", {880, 380}, {120, 50});
+    L::Label(music, "Label", "音乐", {0, 0}, {120, 50});
+    music->AddComponent<engine::Toggle>()->SetIsOnWithoutNotify(true);
+    L::Label(canvas, "Hint", "点人或物可以互动", {-700, -500});
+
     GameObject* hud = GameObject::CreateUI("HUD", canvas, {0, 480}, {1920, 120});
     L::Label(hud, "RoundText", "回合 1", {-800, 20});
     L::Label(hud, "MonAndDayText", "8月1日", {-500, 20});
