@@ -26,5 +26,6 @@
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
 #include "engine/Json.h"
+#include "engine/JsonRecord.h"
 #include "engine/Xml.h"
 #include "engine/DialogueTree.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -12,11 +13,10 @@ std::string DumpJson(const nlohmann::ordered_json& value, int indent = -1);
 // Parses text; on failure logs "<what>: JSON解析失败 ..." with the byte position and returns false.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string_view what);
 
-// Records declare their JSON form once (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT); keys
-// are the field names in declaration order.
+// Records declare their JSON form once (ENGINE_JSON_RECORD keeps the declaration order of keys).
 template <class T>
 std::string RecordToJson(const T& record, int indent = -1) {
-    return DumpJson(nlohmann::ordered_json(record), indent);
+    return DumpJson(ToOrderedJson(record), indent);
 }
 
 // Replaces `out` with the record parsed from `text`; on any failure logs one line naming `what`
@@ -26,7 +26,7 @@ bool RecordFromJson(std::string_view text, T& out, std::string_view what) {
     nlohmann::ordered_json parsed;
     if (!ParseJson(text, parsed, what)) return false;
     try {
-        T value = parsed.template get<T>();
+        T value = FromOrderedJson<T>(parsed);
         out = std::move(value);
         return true;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonRecord.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 // The field visitor a saved component declares its saved fields to, once:
 //   void DeclareSavedFields(SaveFields& f) override { f.Field("currentA1Value", currentA1Value); ... }
 // Any type nlohmann can convert works: ints, floats, bools, strings, vectors, and records that
-// declare their JSON form once (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT).
+// declare their JSON form once (ENGINE_JSON_RECORD, or NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT).
 class SaveFields {
 public:
     enum class Mode { Write, Read, ListNames, Check };
@@ -40,14 +41,13 @@ public:
     void Field(std::string_view name, T& member) {
         const std::string key(name);
         switch (mode_) {
-            // Through nlohmann::json: the record macros only define conversions for that type.
-            case Mode::Write: (*out_)[key] = nlohmann::ordered_json(nlohmann::json(member)); break;
+            case Mode::Write: (*out_)[key] = ToOrderedJson(member); break;
             case Mode::ListNames: names_->push_back(key); break;
             case Mode::Check: {
                 auto it = in_->find(key);
                 if (it == in_->end()) return;
                 try {
-                    (void)it->template get<T>();
+                    (void)FromOrderedJson<T>(*it);
                 } catch (const std::exception& e) {
                     if (errors_++ == 0) firstError_ = owner_ + "." + key + " (" + e.what() + ")";
                 }
@@ -57,7 +57,7 @@ public:
                 auto it = in_->find(key);
                 if (it == in_->end()) return;
                 try {
-                    T value = nlohmann::json(*it).template get<T>();
+                    T value = FromOrderedJson<T>(*it);
                     member = std::move(value);
                 } catch (const std::exception& e) {
                     ++errors_;
