@@ -1,12 +1,106 @@
 #include "game/story/StoryBuilder.h"
 
+#include "engine/Audio.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/scenes/Layout.h"
+#include "game/story/DialogManager.h"
+#include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/Outcome_Manager.h"
 
 namespace game::story {
 
 namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using layout::Label;
+using layout::MakeButton;
+using layout::Panel;
+
+// Scene values chosen here: lines type at 30 characters per second; the talk windows span the
+// bottom of the screen; the typing sound is "打字".
+constexpr float kTypingSpeed = 30;
+constexpr Vector2 kTalkWindowPos{0, -330};
+constexpr Vector2 kTalkWindowSize{1800, 380};
+constexpr const char* kDialogueTable = "tables/dialogue.csv";
+constexpr const char* kTypingClip = "---- Audio/打字";
+
+engine::TypingText* TypingLabel(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
+    engine::Text* text = Label(parent, name, "", pos, size);
+    auto* typing = text->gameObject()->AddComponent<engine::TypingText>();
+    typing->charactersPerSecond = kTypingSpeed;
+    return typing;
+}
+
+// WINDOWS_1: child 0 is the frame whose children are the name plate's anchor, the line, the two
+// hints and (index 4) the chance-event badge; child 1 is the Next button over the whole window.
+// The anchor sits at the frame's left edge, so the plate's x of 205 (others) or 1200 (the player)
+// is measured from there.
+void BuildTalkWindow(SceneContext& ctx, DialogManager* dm) {
+    GameObject* window = Panel(ctx.canvas, "WINDOWS_1", kTalkWindowPos, kTalkWindowSize, false);
+    GameObject* frame = Panel(window, "DialogFrame", {0, 0}, kTalkWindowSize);
+    GameObject* anchor = GameObject::CreateUI("NamePlateAnchor", frame, {-kTalkWindowSize.x / 2, 0}, {0, 0});
+    GameObject* plate = Panel(anchor, "NamePlate", {205, 230}, {320, 70});
+    dm->NameText = Label(plate, "NameText", "", {0, 0}, {300, 60});
+    dm->WINDOWS1_DialogText = TypingLabel(frame, "WINDOWS1_DialogText", {0, -10}, {1600, 260})->GetComponent<engine::Text>();
+    dm->TipsSkipDialog = Label(frame, "TipsSkipDialog", "点击屏幕跳过", {740, -160}, {260, 40})->gameObject();
+    dm->TipsDialogContinue = Label(frame, "TipsDialogContinue", "点击继续 ▼", {740, -160}, {260, 40})->gameObject();
+    GameObject* badge = Panel(frame, "概率事件", {-740, 160}, {200, 60}, false);
+    Label(badge, "Text", "概率事件", {0, 0}, {200, 60});
+
+    engine::Button* next = MakeButton(window, "Btn_Next", "", {0, 0}, kTalkWindowSize);
+    next->onClick.AddPersistentListener([] { DialogManager::Instance()->OnClickNext(); });
+    dm->Next = next;
+
+    Ui_Manager::Instance()->WINDOWS_1 = window;
+    A2_SceneObjectManager::Instance()->WINDOWS_1 = window;
+}
+
+// The talk parts of a tree window: name plate, typing line, Next over the window, five options.
+DialogueSystemManagerNew::TreeWindowParts AddTreeTalkParts(GameObject* window, Vector2 size, float lineY,
+                                                           float optionsTop) {
+    DialogueSystemManagerNew::TreeWindowParts parts;
+    parts.window = window;
+    GameObject* talk = GameObject::CreateUI("TreeTalk", window, {0, 0}, size);
+    GameObject* plate = Panel(talk, "NamePlate", {-size.x / 2 + 205, lineY + 120}, {320, 70});
+    parts.namePlate = plate;
+    parts.nameText = Label(plate, "NameText", "", {0, 0}, {300, 60});
+    parts.line = TypingLabel(talk, "DialogText", {0, lineY}, {size.x - 200, 200})->GetComponent<engine::Text>();
+    engine::Button* next = MakeButton(talk, "Btn_Next", "", {0, 0}, size);
+    parts.next = next;
+    const auto at = layout::Column(DialogueSystemManagerNew::kMaxOptions, {0, optionsTop}, 90);
+    for (int i = 0; i < DialogueSystemManagerNew::kMaxOptions; ++i) {
+        engine::Button* option = MakeButton(talk, "Option" + std::to_string(i + 1), "", at[i], {800, 80});
+        option->gameObject()->SetActive(false);
+        parts.options.push_back(option);
+    }
+    return parts;
+}
+
+void BuildTreeWindows(SceneContext& ctx, DialogueSystemManagerNew* trees) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    GameObject* win1 = Panel(ctx.canvas, "WINDOWS_1_new", kTalkWindowPos, kTalkWindowSize, false);
+    ui->WINDOWS_1_new = win1;
+    trees->dialogueUGUI = win1;
+    // The event card and the picture window of the trees belong to the window registry; they are
+    // made here only when the core scene did not make them.
+    if (!ui->WINDOWS_14_new) ui->WINDOWS_14_new = Panel(ctx.canvas, "WINDOWS_14_new", {0, 0}, {1000, 820}, false);
+    if (!ui->WINDOWS_16) ui->WINDOWS_16 = Panel(ctx.canvas, "WINDOWS_16", {0, 0}, {1000, 820}, false);
+
+    trees->win1Parts = AddTreeTalkParts(win1, kTalkWindowSize, -10, 560);
+    trees->win14Parts = AddTreeTalkParts(ui->WINDOWS_14_new.get(), {1000, 820}, -280, 0);
+    trees->win16Parts = AddTreeTalkParts(ui->WINDOWS_16.get(), {1000, 820}, -280, 0);
+    using Parts = DialogueSystemManagerNew::TreeWindowParts;
+    for (Parts DialogueSystemManagerNew::*p :
+         {&DialogueSystemManagerNew::win1Parts, &DialogueSystemManagerNew::win14Parts,
+          &DialogueSystemManagerNew::win16Parts})
+        (trees->*p).next->onClick.AddPersistentListener([p] {
+            DialogueSystemManagerNew* t = DialogueSystemManagerNew::Instance();
+            t->OnTreeNext(t->*p);
+        });
+}
+
 
 // --- Endings -----------------------------------------------------------------------------------
 // The confirmation window (title, trigger, picture, read and skip) and the full-screen ending
@@ -65,6 +159,19 @@ void BuildEndings(SceneContext& ctx) {
 
 void BuildMainScene(SceneContext& ctx) {
     BuildEndings(ctx);
+    GameObject* dmObject = GameObject::Create("DialogManager");
+    auto* dm = dmObject->AddComponent<DialogManager>();
+    if (auto text = engine::Assets::LoadText(kDialogueTable)) dm->dialogDataFile = *text;
+    auto* typingSound = dmObject->AddComponent<engine::AudioSource>();
+    typingSound->clip = engine::Resources::LoadClip(kTypingClip);
+    typingSound->loop = true;
+    BuildTalkWindow(ctx, dm);
+
+    GameObject* treesObject = GameObject::Create("DialogueSystemManagerNew");
+    auto* trees = treesObject->AddComponent<DialogueSystemManagerNew>();
+    for (const auto& f : DialogueSystemManagerNew::TreeFiles())
+        trees->*f.controller = GameObject::Create(f.name, treesObject)->AddComponent<engine::DialogueTreeController>();
+    BuildTreeWindows(ctx, trees);
 }
 
 }  // namespace game::story
