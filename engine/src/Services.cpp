@@ -1,13 +1,16 @@
 #include "Services.h"
 
+#include "engine/AdSdk.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
+#include "engine/Permissions.h"
 #include "engine/Physics2D.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/UI.h"
 
 namespace engine::detail {
@@ -21,6 +24,9 @@ void InstallEngineServices(Runtime& rt) {
     Resources::Reset();
     AudioSource::ClearHistory();
     LayoutRebuilder::Reset();
+    Settings::Reset();
+    Permissions::Reset();
+    ads::Reset();
     rt.AddFrameHook(Runtime::Phase::BeforeUpdate, [] {
         Input::BeginFrame();
         EventSystem::ProcessFrame();

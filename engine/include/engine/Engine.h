@@ -1,5 +1,6 @@
 #pragma once
 // Umbrella header of the engine layer.
+#include "engine/AdSdk.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
@@ -14,9 +15,12 @@
 #include "engine/Numerics.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
+#include "engine/Permissions.h"
 #include "engine/Physics2D.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Secret.h"
+#include "engine/Settings.h"
 #include "engine/Singleton.h"
 #include "engine/Time.h"
 #include "engine/Utf8.h"
