@@ -166,7 +166,7 @@ void appendLines(std::string& out, std::string_view indent, const std::string& t
 std::string distanceText(float d) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(d));
-    return buf;
+    return std::string(buf) == "-0.0" ? "0.0" : buf;
 }
 
 }  // namespace
@@ -246,6 +246,10 @@ ScreenModel CaptureScreen() {
     m.hasPlace = place != nullptr;
     if (place) m.placeName = place->name;
     GameObject* player = FindPlayer();
+    if (player) {
+        m.hasPlayer = true;
+        m.playerX = player->transform().position().x;
+    }
     auto addThings = [&](const GameObject& root) {
         root.VisitTree(false, [&](const GameObject& o) {
             if (!IsTouchable(o)) return true;
@@ -304,7 +308,9 @@ std::string RenderScreen(const ScreenModel& m, bool colour) {
         for (const auto& t : m.toasts) appendLines(out, "  ", ToTerminal(t, colour));
     }
     if (m.hasPlace || !m.things.empty()) {
-        out += rule(m.hasPlace ? "地点 " + m.placeName : "周围");
+        std::string title = m.hasPlace ? "地点 " + m.placeName : "周围";
+        if (m.hasPlayer) title += "（你在 x = " + distanceText(m.playerX) + "）";
+        out += rule(title);
         if (m.things.empty()) out += "  （现在没有能点的人或物）\n";
         int nameWidth = 0;
         for (const auto& t : m.things) nameWidth = std::max(nameWidth, Columns(t.name));

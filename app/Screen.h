@@ -47,6 +47,8 @@ struct ScreenModel {
     std::vector<std::string> toasts;
     bool hasPlace = false;
     std::string placeName;
+    bool hasPlayer = false;
+    float playerX = 0;  // where the player stands along the place
     std::vector<ShownThing> things;    // touchable, numbered from 1
     std::vector<ShownButton> buttons;  // pressable, numbered from 1
 };

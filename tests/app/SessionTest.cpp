@@ -228,6 +228,7 @@ TEST_F(SessionTest, WalkingStopsWhereTheGroundWasTapped) {
     auto& s = start(townOptions());
     EXPECT_FALSE(s.Execute("m 5").bad);
     EXPECT_NEAR(host::FindPlayer()->transform().position().x, 5.0f, 0.06f);
+    EXPECT_TRUE(has(s.Screen(), "── 地点 Home（你在 x = 5.0）")) << s.Screen();
     // Far beyond the screen's edge: in steps, as a player would.
     s.Execute("m -30");
     EXPECT_NEAR(host::FindPlayer()->transform().position().x, -30.0f, 0.06f);
