@@ -341,6 +341,7 @@ void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* s
         PlanWindowsManager* p = PlanWindowsManager::Instance();
         if (GameObject* w = A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn.get()) w->SetActive(false);
         p->clearValueChangeWIN10();
+        Ui_Manager::Instance()->BoolActiveNPCcollider();
     });
     plan->WINDOWS_10_ValueShowPanel = GameObject::CreateUI("WINDOWS_10_ValueShowPanel", summary, {0, -20}, {900, 440});
     const char* const pictures[] = {"Sprites/win10_图1", "Sprites/win10_图2", "Sprites/win10_图3", "Sprites/win10_图4",
