@@ -27,11 +27,17 @@ void MoveX(const ObjRef& o, float x) {
 }
 
 // One draw of the weighted pick; the object is shown when the draw is 1.
-bool Odds(const char* weights) { return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights) == 1; }
+bool Odds(const char* weights) {
+    return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights) == 1;
+}
 
-int Pick(const char* weights) { return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights); }
+int Pick(const char* weights) {
+    return A1_ScriptManager::Instance()->在传入的参数中随机一个(weights);
+}
 
-bool TaskActive(const char* id) { return TaskManager::Instance()->检测是否在进行指定任务(id); }
+bool TaskActive(const char* id) {
+    return TaskManager::Instance()->检测是否在进行指定任务(id);
+}
 
 // Government-centre passers-by: the position draw and the x of each position.
 struct GovPasserBy {
@@ -41,10 +47,22 @@ struct GovPasserBy {
     float x[4];
 };
 const GovPasserBy kGovPassersBy[] = {
-    {&A2_SceneObjectManager::政务中心路人甲1, &A2_SceneObjectManager::_NPC_政务中心路人甲1, "1;2;3;4;", {0, -0.84f, 0.84f, -1.7f}},
-    {&A2_SceneObjectManager::政务中心路人甲2, &A2_SceneObjectManager::_NPC_政务中心路人甲2, "1;2;3;4;", {0, -0.84f, 0.84f, 1.7f}},
-    {&A2_SceneObjectManager::政务中心路人甲3, &A2_SceneObjectManager::_NPC_政务中心路人甲3, "1;2;3;", {0, -0.84f, 0.84f, 0}},
-    {&A2_SceneObjectManager::政务中心路人甲4, &A2_SceneObjectManager::_NPC_政务中心路人甲4, "1;2;3;4;", {0, 2.65f, 0.84f, 1.8f}},
+    {&A2_SceneObjectManager::政务中心路人甲1,
+     &A2_SceneObjectManager::_NPC_政务中心路人甲1,
+     "1;2;3;4;",
+     {0, -0.84f, 0.84f, -1.7f}},
+    {&A2_SceneObjectManager::政务中心路人甲2,
+     &A2_SceneObjectManager::_NPC_政务中心路人甲2,
+     "1;2;3;4;",
+     {0, -0.84f, 0.84f, 1.7f}},
+    {&A2_SceneObjectManager::政务中心路人甲3,
+     &A2_SceneObjectManager::_NPC_政务中心路人甲3,
+     "1;2;3;",
+     {0, -0.84f, 0.84f, 0}},
+    {&A2_SceneObjectManager::政务中心路人甲4,
+     &A2_SceneObjectManager::_NPC_政务中心路人甲4,
+     "1;2;3;4;",
+     {0, 2.65f, 0.84f, 1.8f}},
 };
 
 struct HospitalPasserBy {
@@ -77,10 +95,15 @@ enum class HeAt { School, Market, NetBar };
 
 const std::pair<const char*, XiaohuaAt> kXiaohuaTasks[] = {
     {"998004", XiaohuaAt::Hometown}, {"998005", XiaohuaAt::Hospital}, {"998006", XiaohuaAt::Hometown}};
-const std::pair<const char*, AiweiAt> kAiweiTasks[] = {
-    {"997001", AiweiAt::Adshop},  {"997002", AiweiAt::Stadium},          {"997003", AiweiAt::GovernmentCenter},
-    {"997004", AiweiAt::Stadium}, {"997005", AiweiAt::Adshop},           {"997006", AiweiAt::Stadium},
-    {"997007", AiweiAt::GovernmentCenter}, {"997008", AiweiAt::Adshop}, {"34", AiweiAt::Adshop}};
+const std::pair<const char*, AiweiAt> kAiweiTasks[] = {{"997001", AiweiAt::Adshop},
+                                                       {"997002", AiweiAt::Stadium},
+                                                       {"997003", AiweiAt::GovernmentCenter},
+                                                       {"997004", AiweiAt::Stadium},
+                                                       {"997005", AiweiAt::Adshop},
+                                                       {"997006", AiweiAt::Stadium},
+                                                       {"997007", AiweiAt::GovernmentCenter},
+                                                       {"997008", AiweiAt::Adshop},
+                                                       {"34", AiweiAt::Adshop}};
 const std::pair<const char*, HeAt> kHeTasks[] = {
     {"996001", HeAt::School}, {"996002", HeAt::Market}, {"996003", HeAt::Market}, {"996004", HeAt::NetBar},
     {"996005", HeAt::NetBar}, {"996006", HeAt::NetBar}, {"996007", HeAt::Market}};
@@ -227,13 +250,15 @@ void A2_SceneObjectManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("负债结局判定索引", 负债结局判定索引);
 }
 
-
-void A2_SceneObjectManager::Awake() { Show(WINDOWS_2_Return_ValueChangeShow, false); }
+void A2_SceneObjectManager::Awake() {
+    Show(WINDOWS_2_Return_ValueChangeShow, false);
+}
 
 void A2_SceneObjectManager::Start() {
     BoolNPCActiveOrChangePositionVoid();
     Show(WINDOWS_2, false);
-    for (auto* b : {&WINDOWS_2_Button_1, &WINDOWS_2_Button_2, &WINDOWS_2_Button_3, &WINDOWS_2_Button_4}) Show(*b, false);
+    for (auto* b : {&WINDOWS_2_Button_1, &WINDOWS_2_Button_2, &WINDOWS_2_Button_3, &WINDOWS_2_Button_4})
+        Show(*b, false);
     存档NPC初始化名字();
 }
 
@@ -331,14 +356,16 @@ void A2_SceneObjectManager::BoolNPCActiveOrChangePositionVoid() {
         if (computer->win11面板) computer->win11面板->sprite = computer->原装win11面板;
     }
     // 20. Shower.
-    if (是否显示增压花洒 == 1) Show(增压花洒, true);
-    else if (是否显示增压花洒 == 0) Show(增压花洒, false);
+    if (是否显示增压花洒 == 1)
+        Show(增压花洒, true);
+    else if (是否显示增压花洒 == 0)
+        Show(增压花洒, false);
     // 21. Studio furnishings, shown once bought.
     ItemAndShopManager* items = ItemAndShopManager::Instance();
     const std::pair<ObjRef*, const char*> furnishings[] = {{&工作室茶水桌套装, "工作室茶水桌套装"},
-                                                            {&工作室咖啡机, "工作室咖啡机"},
-                                                            {&工作室冰箱, "工作室冰箱"},
-                                                            {&工作室摆件架, "工作室摆件架"}};
+                                                           {&工作室咖啡机, "工作室咖啡机"},
+                                                           {&工作室冰箱, "工作室冰箱"},
+                                                           {&工作室摆件架, "工作室摆件架"}};
     for (const auto& [object, itemName] : furnishings) {
         const 物品和商品信息类* item = items->根据物品名字找到数据类中的数据(itemName);
         Show(*object, item && item->物品数量 == 1);
@@ -361,12 +388,16 @@ void A2_SceneObjectManager::PlaceXiaohua() {
         Show(_NPC_Xiaohua_market, at == XiaohuaAt::Market);
         Show(_NPC_Xiaohua_hospital, at == XiaohuaAt::Hospital);
         小花位置key = engine::Random::Range(1, 4);
-        if (at == XiaohuaAt::Hometown) MoveX(_NPC_Xiaohua_Hometown, engine::Random::Range(0, 2) == 0 ? -5.0f : 1.6f);
+        if (at == XiaohuaAt::Hometown)
+            MoveX(_NPC_Xiaohua_Hometown, engine::Random::Range(0, 2) == 0 ? -5.0f : 1.6f);
     };
     if (小花位置key == 0) 小花位置key = engine::Random::Range(1, 4);
-    if (小花位置key == 3) place(XiaohuaAt::Market);
-    else if (小花位置key == 2) place(XiaohuaAt::Hospital);
-    else if (小花位置key == 1) place(XiaohuaAt::Hometown);
+    if (小花位置key == 3)
+        place(XiaohuaAt::Market);
+    else if (小花位置key == 2)
+        place(XiaohuaAt::Hospital);
+    else if (小花位置key == 1)
+        place(XiaohuaAt::Hometown);
     for (const auto& [task, at] : kXiaohuaTasks) {
         if (!TaskActive(task)) continue;
         place(at);
@@ -390,8 +421,10 @@ void A2_SceneObjectManager::PlaceAiwei() {
     auto place = [&](AiweiAt at) {
         showOnly(at);
         艾薇位置key = engine::Random::Range(1, 101);
-        if (at == AiweiAt::Adshop) Show(_NPC_大客户, Odds("1;2;"));
-        else Show(_NPC_大客户, false);
+        if (at == AiweiAt::Adshop)
+            Show(_NPC_大客户, Odds("1;2;"));
+        else
+            Show(_NPC_大客户, false);
     };
     if (艾薇位置key == 0) 艾薇位置key = engine::Random::Range(1, 101);
     const int key = 艾薇位置key;
@@ -417,7 +450,8 @@ void A2_SceneObjectManager::PlaceHetongxue() {
         Show(_NPC_何同学_集市, false);
         return;
     }
-    if (何同学不在时网吧这个位置是否有人的key == 0) 何同学不在时网吧这个位置是否有人的key = engine::Random::Range(1, 101);
+    if (何同学不在时网吧这个位置是否有人的key == 0)
+        何同学不在时网吧这个位置是否有人的key = engine::Random::Range(1, 101);
     if (何同学不在时网吧这个位置是否有人的key >= 1 && 何同学不在时网吧这个位置是否有人的key <= 40)
         Show(NetBar_顾客1_何同学位置, true);
     auto place = [this](HeAt at) {
@@ -430,9 +464,12 @@ void A2_SceneObjectManager::PlaceHetongxue() {
     };
     if (何同学位置key == 0) 何同学位置key = engine::Random::Range(1, 101);
     const int key = 何同学位置key;
-    if (key >= 1 && key <= 40) place(HeAt::School);
-    else if (key >= 41 && key <= 70) place(HeAt::Market);
-    else if (key >= 71 && key <= 100) place(HeAt::NetBar);
+    if (key >= 1 && key <= 40)
+        place(HeAt::School);
+    else if (key >= 41 && key <= 70)
+        place(HeAt::Market);
+    else if (key >= 71 && key <= 100)
+        place(HeAt::NetBar);
     for (const auto& [task, at] : kHeTasks) {
         if (!TaskActive(task)) continue;
         place(at);
@@ -453,9 +490,12 @@ void A2_SceneObjectManager::存档NPC初始化名字() {
         for (auto* l : labels)
             if (*l) (*l)->text = text;
     };
-    if (何同学TalkingTimes > 0) name({&何同学_学校_名字文本, &何同学_集市_名字文本, &何同学_网咖_名字文本}, "何同学");
-    if (XiaohuaTalkingTimes > 0) name({&小花_老家_名字文本, &小花_集市_名字文本, &小花_医院_名字文本}, "小花");
-    if (AiweiTalkingTimes > 0) name({&艾薇_广告店_名字文本, &艾薇_体育场_名字文本, &艾薇_政务中心_名字文本}, "艾薇");
+    if (何同学TalkingTimes > 0)
+        name({&何同学_学校_名字文本, &何同学_集市_名字文本, &何同学_网咖_名字文本}, "何同学");
+    if (XiaohuaTalkingTimes > 0)
+        name({&小花_老家_名字文本, &小花_集市_名字文本, &小花_医院_名字文本}, "小花");
+    if (AiweiTalkingTimes > 0)
+        name({&艾薇_广告店_名字文本, &艾薇_体育场_名字文本, &艾薇_政务中心_名字文本}, "艾薇");
 }
 
 void A2_SceneObjectManager::DestroySceneObject(const std::string& Tag) {
@@ -474,10 +514,14 @@ void A2_SceneObjectManager::DestroySceneObjectWithTagFromParent(const std::strin
 }
 
 void A2_SceneObjectManager::食材数量增加(const std::string& 食材名称, int 增加数量) {
-    if (食材名称 == "食材1") 剩余青菜 += 增加数量;
-    else if (食材名称 == "食材2") 剩余胡萝卜 += 增加数量;
-    else if (食材名称 == "食材3") 剩余猪肉 += 增加数量;
-    else return;
+    if (食材名称 == "食材1")
+        剩余青菜 += 增加数量;
+    else if (食材名称 == "食材2")
+        剩余胡萝卜 += 增加数量;
+    else if (食材名称 == "食材3")
+        剩余猪肉 += 增加数量;
+    else
+        return;
     ValueManager::Instance()->WIN2_ValueShow(食材名称, 增加数量);
     Ui_Manager::Instance()->Show_WINDOWS_2_Return();
 }

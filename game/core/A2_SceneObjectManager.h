@@ -20,8 +20,8 @@ public:
     ObjRef Player, Home, Maps, mainCamera;
     ObjRef NextRoundAnimation, PassAnimation_In, PassAnimation_Out;
     ObjRef WINDOWS_1;
-    ObjRef WINDOWS_2, WINDOWS_2_Button_1, WINDOWS_2_Button_2, WINDOWS_2_Button_3, WINDOWS_2_Button_4, WINDOWS_2_NPC,
-        WINDOWS_2_NPC_Button_Close;
+    ObjRef WINDOWS_2, WINDOWS_2_Button_1, WINDOWS_2_Button_2, WINDOWS_2_Button_3, WINDOWS_2_Button_4,
+        WINDOWS_2_NPC, WINDOWS_2_NPC_Button_Close;
     ObjRef WINDOWS_2_Return, WINDOWS_2_Return_ValueShowPanel, WINDOWS_2_Return_ValueChangeShow;
     ObjRef WINDOWS_4_Phone, WINDOWS_4_Phone_GreenPoint, WINDOWS_8_Shop, WINDOWS_10_NextRoundReturn;
     ObjRef 升职气泡;
@@ -29,8 +29,8 @@ public:
     ObjRef _NPC_Xiaohua_Hometown, _NPC_Xiaohua_market, _NPC_Xiaohua_hospital;
     ObjRef _NPC_aiwei_Adshop, _NPC_aiwei_stadium, _NPC_aiwei_governmentCenter;
     ObjRef _NPC_何同学_学校, _NPC_何同学_集市, _NPC_何同学_网咖, 乒乓球台, NetBar_顾客1_何同学位置;
-    ObjRef _NPC_GrainBuyer, _NPC_歇息的农民, _NPC_写生的学生, _NPC_隔壁小孩, _NPC_大客户, _NPC_老奶奶, _NPC_三好学生,
-        _NPC_游戏大佬, _NPC_气质大叔, _NPC_取药的年轻人, _NPC_搬砖工人;
+    ObjRef _NPC_GrainBuyer, _NPC_歇息的农民, _NPC_写生的学生, _NPC_隔壁小孩, _NPC_大客户, _NPC_老奶奶,
+        _NPC_三好学生, _NPC_游戏大佬, _NPC_气质大叔, _NPC_取药的年轻人, _NPC_搬砖工人;
     ObjRef 政务中心路人甲1, 政务中心路人甲2, 政务中心路人甲3, 政务中心路人甲4;
     ObjRef _NPC_政务中心路人甲1, _NPC_政务中心路人甲2, _NPC_政务中心路人甲3, _NPC_政务中心路人甲4;
     ObjRef _NPC_医院路人甲1, _NPC_医院路人甲2, _NPC_医院路人甲3, _NPC_医院路人甲4;
@@ -41,11 +41,13 @@ public:
     ObjRef 普通空调, 高级空调, 一级床, 二级床;
     ObjRef 工作室茶水桌套装, 工作室咖啡机, 工作室冰箱, 工作室摆件架;
     ObjRef 零级房子, 一级房子, 二级房子, 三级房子;
-    engine::Ref<engine::Text> 何同学_学校_名字文本, 何同学_集市_名字文本, 何同学_网咖_名字文本, 艾薇_广告店_名字文本,
-        艾薇_体育场_名字文本, 艾薇_政务中心_名字文本, 小花_老家_名字文本, 小花_集市_名字文本, 小花_医院_名字文本;
+    engine::Ref<engine::Text> 何同学_学校_名字文本, 何同学_集市_名字文本, 何同学_网咖_名字文本,
+        艾薇_广告店_名字文本, 艾薇_体育场_名字文本, 艾薇_政务中心_名字文本, 小花_老家_名字文本,
+        小花_集市_名字文本, 小花_医院_名字文本;
     // Goods icons (sprite names).
-    std::string 青菜商品图标, 胡萝卜商品图标, 猪肉商品图标, 普通空调商品图标, 高级空调商品图标, 二级床商品图标,
-        工作室茶水桌套装商品图标, 工作室咖啡机商品图标, 工作室冰箱商品图标, 工作室摆件架商品图标;
+    std::string 青菜商品图标, 胡萝卜商品图标, 猪肉商品图标, 普通空调商品图标, 高级空调商品图标,
+        二级床商品图标, 工作室茶水桌套装商品图标, 工作室咖啡机商品图标, 工作室冰箱商品图标,
+        工作室摆件架商品图标;
 
     // ---- Counters not saved (reset only by a new scene) ----
     int 剩余青菜 = 0, 剩余胡萝卜 = 0, 剩余猪肉 = 0;
@@ -55,10 +57,11 @@ public:
 
     // ---- Saved fields ----
     // First-talk flags.
-    int 包工头首次对话 = 0, 蔬果收购商首次对话 = 0, 礼品店首次对话 = 0, 菜市首次对话 = 0, 临时商人首次对话 = 0,
-        首次家居商城对话 = 0, 辅导班首次对话 = 0, 打篮球首次对话 = 0, 打羽毛球首次对话 = 0, 学校小卖部首次对话 = 0,
-        气质大叔首次对话 = 0, 王婶首次对话 = 0, 教务处首次对话 = 0, 李叔首次对话 = 0, 前台员工首次对话 = 0,
-        网管首次对话 = 0, 林婉静首次对话 = 0, 垃圾回收首次对话 = 0;
+    int 包工头首次对话 = 0, 蔬果收购商首次对话 = 0, 礼品店首次对话 = 0, 菜市首次对话 = 0,
+        临时商人首次对话 = 0, 首次家居商城对话 = 0, 辅导班首次对话 = 0, 打篮球首次对话 = 0,
+        打羽毛球首次对话 = 0, 学校小卖部首次对话 = 0, 气质大叔首次对话 = 0, 王婶首次对话 = 0,
+        教务处首次对话 = 0, 李叔首次对话 = 0, 前台员工首次对话 = 0, 网管首次对话 = 0, 林婉静首次对话 = 0,
+        垃圾回收首次对话 = 0;
     int 便利店店长首次对话 = 0;
     bool 何同学网咖首次对话 = false, 何同学集市首次对话 = false;
     int 是否第一次开垦 = 0, 是否第一次出售作物 = 0;
@@ -76,12 +79,13 @@ public:
     int 一天内只靠打工赚到的钱 = 0;
     int 跑步机交互1次数 = 0, 跑步机交互2次数 = 0;
     int 饿团喝奶茶次数 = 0;
-    int 每日工作室放松次数 = 0, Cookingtimes = 0, Colatimes = 0, BathTimes = 0, WashesTimes = 0, PoolCleanTimes = 0,
-        BuySnacksTimes = 0, 撸猫次数 = 0, MedicineTimes = 0, 今日玩游戏次数 = 0, 休闲椅交互次数 = 0;
+    int 每日工作室放松次数 = 0, Cookingtimes = 0, Colatimes = 0, BathTimes = 0, WashesTimes = 0,
+        PoolCleanTimes = 0, BuySnacksTimes = 0, 撸猫次数 = 0, MedicineTimes = 0, 今日玩游戏次数 = 0,
+        休闲椅交互次数 = 0;
     int 与小花打羽毛球次数 = 0, 与艾薇打羽毛球次数 = 0, 单双杠交互次数 = 0, 与何同学打球次数_共享 = 0,
-        旧宅农民聊天次数 = 0, 写生学生交互次数 = 0, 隔壁小孩交互次数 = 0, 大客户交互次数 = 0, 老奶奶交互次数 = 0,
-        政务中心路人甲1交互次数 = 0, 政务中心路人甲2交互次数 = 0, 政务中心路人甲3交互次数 = 0,
-        政务中心路人甲4交互次数 = 0, 三好学生交互次数 = 0, 游戏大佬交互次数 = 0;
+        旧宅农民聊天次数 = 0, 写生学生交互次数 = 0, 隔壁小孩交互次数 = 0, 大客户交互次数 = 0,
+        老奶奶交互次数 = 0, 政务中心路人甲1交互次数 = 0, 政务中心路人甲2交互次数 = 0,
+        政务中心路人甲3交互次数 = 0, 政务中心路人甲4交互次数 = 0, 三好学生交互次数 = 0, 游戏大佬交互次数 = 0;
     int 气质大叔可交互次数 = 0, 取药年轻人是否可以交互 = 0, 搬砖工人是否可以交互 = 0, 网管每日交互次数 = 0,
         林婉静每日可交互次数 = 0, 地摊阿姨每日交互次数 = 0;
     int 便利店广告任务是否接取 = 0;
@@ -104,8 +108,8 @@ public:
     int 农具级别 = 0, MechanicalLevel = 0, BackpackLevel = 0;
     int 房子等级 = 0, 车子等级 = 0, 跑鞋等级 = 0, 手表级别 = 0;
     int 空调级别 = 0, 床级别 = 0;
-    int 普通空调持有上限 = 0, 当前普通空调数量 = 0, 高级空调持有上限 = 0, 当前高级空调数量 = 0, 二级床持有上限 = 0,
-        当前二级床数量 = 0;
+    int 普通空调持有上限 = 0, 当前普通空调数量 = 0, 高级空调持有上限 = 0, 当前高级空调数量 = 0,
+        二级床持有上限 = 0, 当前二级床数量 = 0;
     int 工作室家具激活数量 = 0;
     int 工作室茶水桌套装持有上限 = 0, 当前工作室茶水桌套装数量 = 0, 工作室咖啡机持有上限 = 0,
         当前工作室咖啡机数量 = 0, 工作室冰箱持有上限 = 0, 当前工作室冰箱数量 = 0, 工作室摆件架持有上限 = 0,

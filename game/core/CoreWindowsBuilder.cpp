@@ -70,7 +70,8 @@ void BuildChoiceWindow(SceneContext& ctx, Ui_Manager* ui) {
     ui->WINDOWS_7 = window;
     ui->WINDOWS_7_Title = Label(window, "WINDOWS_7_Title", "", {0, 180}, {820, 200});
     const auto at = layout::Column(3, {0, 0}, 110);
-    engine::Ref<Button>* buttons[] = {&ui->WINDOWS_7_Options1, &ui->WINDOWS_7_Options2, &ui->WINDOWS_7_Options3};
+    engine::Ref<Button>* buttons[] = {&ui->WINDOWS_7_Options1, &ui->WINDOWS_7_Options2,
+                                      &ui->WINDOWS_7_Options3};
     engine::Ref<Text>* labels[] = {&ui->WINDOWS_7_Options1_Text, &ui->WINDOWS_7_Options2_Text,
                                    &ui->WINDOWS_7_Options3_Text};
     for (int i = 0; i < 3; ++i) {
@@ -100,8 +101,8 @@ void BuildEventCard(SceneContext& ctx, Ui_Manager* ui) {
     const auto at = layout::Column(4, {0, -200}, 80);
     engine::Ref<Button>* buttons[] = {&ui->WIN14_Options1, &ui->WIN14_Options2, &ui->WIN14_Options3,
                                       &ui->WIN14_Options4};
-    engine::Ref<Text>* labels[] = {&ui->WIN14_Options1_Text, &ui->WIN14_Options2_Text, &ui->WIN14_Options3_Text,
-                                   &ui->WIN14_Options4_Text};
+    engine::Ref<Text>* labels[] = {&ui->WIN14_Options1_Text, &ui->WIN14_Options2_Text,
+                                   &ui->WIN14_Options3_Text, &ui->WIN14_Options4_Text};
     for (int i = 0; i < 4; ++i) {
         Button* b = MakeButton(card, "WIN14_Options" + std::to_string(i + 1), "", at[i], {700, 70});
         b->gameObject()->SetActive(false);
@@ -119,10 +120,12 @@ void BuildEventCard(SceneContext& ctx, Ui_Manager* ui) {
     GameObject* cardNew = Panel(ctx.canvas, "WINDOWS_14_new", {0, 0}, {1000, 820}, false);
     ui->WINDOWS_14_new = cardNew;
     ui->WIN14_TitleText_new = Label(cardNew, "WIN14_TitleText_new", "概率事件", {0, 360}, {600, 70});
-    ui->WIN14_Image_new = Panel(cardNew, "WIN14_Image_new", {0, 150}, {600, 320})->GetComponent<engine::Image>();
+    ui->WIN14_Image_new =
+        Panel(cardNew, "WIN14_Image_new", {0, 150}, {600, 320})->GetComponent<engine::Image>();
     GameObject* pictures = Panel(ctx.canvas, "WINDOWS_16", {0, 0}, {1000, 820}, false);
     ui->WINDOWS_16 = pictures;
-    ui->WIN16_Image_new = Panel(pictures, "WIN16_Image_new", {0, 0}, {900, 700})->GetComponent<engine::Image>();
+    ui->WIN16_Image_new =
+        Panel(pictures, "WIN16_Image_new", {0, 0}, {900, 700})->GetComponent<engine::Image>();
 }
 
 // Generic text window, illness pop-up, low-health warning, attribute panel and developer panel.
@@ -167,10 +170,12 @@ void BuildSmallWindows(SceneContext& ctx, Ui_Manager* ui) {
         {"心情说明", &Ui_Manager::心情说明},
     };
     const auto at = layout::Column(4, {0, 180}, 100);
-    for (size_t i = 0; i < std::size(help); ++i) Bind(MakeButton(values, help[i].first, help[i].first, at[i]), help[i].second);
+    for (size_t i = 0; i < std::size(help); ++i)
+        Bind(MakeButton(values, help[i].first, help[i].first, at[i]), help[i].second);
     Bind(MakeButton(values, "一键入QQ群", "加入玩家群", {0, -220}, {300, 80}), &Ui_Manager::一键入QQ群);
     Bind(MakeButton(values, "CloseBtn", "关闭", {0, -310}, {240, 70}), &Ui_Manager::Btn_UserValuePanel);
-    Bind(MakeButton(ctx.canvas, "Btn_UserValuePanel", "属性", {-900, 380}, {100, 80}), &Ui_Manager::Btn_UserValuePanel);
+    Bind(MakeButton(ctx.canvas, "Btn_UserValuePanel", "属性", {-900, 380}, {100, 80}),
+         &Ui_Manager::Btn_UserValuePanel);
 
     // Developer panel: its toggle exists only with the developer switch on.
     GameObject* dev = Panel(ctx.canvas, "测试按钮面板", {700, 0}, {400, 600}, false);
@@ -196,11 +201,11 @@ void SetStoreStartingValues(A2_SceneObjectManager* s) {
     s->考公辅导班价格 = 200;
     s->种植辅导班价格 = 200;
     s->普通空调持有上限 = s->高级空调持有上限 = s->二级床持有上限 = 1;
-    s->工作室茶水桌套装持有上限 = s->工作室咖啡机持有上限 = s->工作室冰箱持有上限 = s->工作室摆件架持有上限 = 1;
+    s->工作室茶水桌套装持有上限 = s->工作室咖啡机持有上限 = s->工作室冰箱持有上限 = s->工作室摆件架持有上限 =
+        1;
     s->床级别 = 1;
     s->是否20回合从未使用肥料 = true;
 }
-
 
 // ---- Bedtime plan window, night summary and round statistics ----
 
@@ -284,15 +289,17 @@ void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* s
     engine::Ref<GameObject>* lists[] = {&plan->Tabs1_Options, &plan->Tabs2_Options, &plan->Tabs3_Options,
                                         &plan->Tabs4_Options};
     void (PlanWindowsManager::*tabOps[])() = {&PW::BtnInteractableControl_1, &PW::BtnInteractableControl_2,
-                                               &PW::BtnInteractableControl_3, &PW::BtnInteractableControl_4};
+                                              &PW::BtnInteractableControl_3, &PW::BtnInteractableControl_4};
     const auto tabAt = layout::Row(4, {0, 370}, 260);
     GameObject* options = GameObject::CreateUI("PlanOptionsParent", window, {0, -40}, {1200, 760});
     plan->PlanOptionsParent = options;
     for (int t = 0; t < 4; ++t) {
-        Button* tab = MakeButton(window, "Btn_Tabs" + std::to_string(t + 1), kTabCaptions[t], tabAt[t], {240, 70});
+        Button* tab =
+            MakeButton(window, "Btn_Tabs" + std::to_string(t + 1), kTabCaptions[t], tabAt[t], {240, 70});
         BindPlan(tab, tabOps[t]);
         *tabs[t] = tab;
-        GameObject* list = GameObject::CreateUI("Tabs" + std::to_string(t + 1) + "_Options", options, {0, 0}, {1200, 760});
+        GameObject* list =
+            GameObject::CreateUI("Tabs" + std::to_string(t + 1) + "_Options", options, {0, 0}, {1200, 760});
         *lists[t] = list;
         const auto at = layout::Column(12, {0, 330}, 60);
         for (int i = 0; i < 12 && kPlanTabs[t][i].name; ++i) BuildPlanOption(list, kPlanTabs[t][i], at[i]);
@@ -304,7 +311,8 @@ void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* s
                                             &plan->SelectedIconTemplate_3, &plan->SelectedIconTemplate_4};
     const char* const iconCaptions[] = {"学", "友", "练", "闲"};
     for (int i = 0; i < 4; ++i) {
-        GameObject* templ = Panel(window, "SelectedIconTemplate_" + std::to_string(i + 1), {-400, -440}, {70, 70}, false);
+        GameObject* templ =
+            Panel(window, "SelectedIconTemplate_" + std::to_string(i + 1), {-400, -440}, {70, 70}, false);
         Label(templ, "Text", iconCaptions[i], {0, 0}, {70, 70});
         *templates[i] = templ;
     }
@@ -339,14 +347,17 @@ void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* s
     Button* next = MakeButton(bottom, "Btn_Next", "下一步", {0, -40}, {240, 70});
     next->onClick.AddPersistentListener([] {
         PlanWindowsManager* p = PlanWindowsManager::Instance();
-        if (GameObject* w = A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn.get()) w->SetActive(false);
+        if (GameObject* w = A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn.get())
+            w->SetActive(false);
         p->clearValueChangeWIN10();
         Ui_Manager::Instance()->BoolActiveNPCcollider();
     });
-    plan->WINDOWS_10_ValueShowPanel = GameObject::CreateUI("WINDOWS_10_ValueShowPanel", summary, {0, -20}, {900, 440});
-    const char* const pictures[] = {"Sprites/win10_图1", "Sprites/win10_图2", "Sprites/win10_图3", "Sprites/win10_图4",
-                                    "Sprites/win10_图5"};
-    std::string* pictureFields[] = {&ui->win10_图1, &ui->win10_图2, &ui->win10_图3, &ui->win10_图4, &ui->win10_图5};
+    plan->WINDOWS_10_ValueShowPanel =
+        GameObject::CreateUI("WINDOWS_10_ValueShowPanel", summary, {0, -20}, {900, 440});
+    const char* const pictures[] = {"Sprites/win10_图1", "Sprites/win10_图2", "Sprites/win10_图3",
+                                    "Sprites/win10_图4", "Sprites/win10_图5"};
+    std::string* pictureFields[] = {&ui->win10_图1, &ui->win10_图2, &ui->win10_图3, &ui->win10_图4,
+                                    &ui->win10_图5};
     for (int i = 0; i < 5; ++i) *pictureFields[i] = pictures[i];
 
     // Round statistics: "自动布局1" rows (name, marker, value), "自动布局2" rows (name, value, marker).

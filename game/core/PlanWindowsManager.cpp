@@ -60,7 +60,14 @@ const PlanOption kOptions[] = {
     {"Plan3_2", 0, {.a3 = -1, .c2 = 10}, nullptr, Full::None, nullptr, 4, &P::schedule_3_2},
     {"Plan4_1", 0, {.a4 = 1}, nullptr, Full::None, nullptr, 4, &P::schedule_4_1},
     {"Plan4_2", 0, {.a3 = -1, .a4 = 3}, nullptr, Full::None, nullptr, 4, &P::schedule_4_2},
-    {"Plan4_3", 100, {.a3 = -2, .a4 = 5}, "吃一碗已经非常饱了", Full::LateSnack, nullptr, 4, &P::schedule_4_3},
+    {"Plan4_3",
+     100,
+     {.a3 = -2, .a4 = 5},
+     "吃一碗已经非常饱了",
+     Full::LateSnack,
+     nullptr,
+     4,
+     &P::schedule_4_3},
     {"Plan4_4", 100, {.c4 = 20}, "重复了", Full::Reset, nullptr, 4, &P::schedule_4_4},
 };
 constexpr int kOptionCount = static_cast<int>(std::size(kOptions));
@@ -151,8 +158,8 @@ struct StatRow {
     int ValueManager::*value;
 };
 const StatRow kStatRows[] = {
-    {"体质", &V::体质回合增量}, {"脑力", &V::脑力回合增量}, {"魅力", &V::魅力回合增量},
-    {"名声", &V::名声回合增量}, {"美术", &V::美术回合增量}, {"行政", &V::行政回合增量},
+    {"体质", &V::体质回合增量}, {"脑力", &V::脑力回合增量},         {"魅力", &V::魅力回合增量},
+    {"名声", &V::名声回合增量}, {"美术", &V::美术回合增量},         {"行政", &V::行政回合增量},
     {"农才", &V::农才回合增量}, {"体力上限", &V::体力上限回合增量},
 };
 // Zeroed by the statistics' next button, in this order.
@@ -187,7 +194,8 @@ void PlanWindowsManager::DeclareSavedFields(engine::SaveFields& f) {
 void PlanWindowsManager::Awake() {
     Show(WINDOWS_9_Plan, false);
     for (const char* name : kHiddenAtCreation)
-        if (GameObject* o = PhoneManager::Instance()->FindDeepChild(PlanOptionsParent.get(), name)) o->SetActive(false);
+        if (GameObject* o = PhoneManager::Instance()->FindDeepChild(PlanOptionsParent.get(), name))
+            o->SetActive(false);
     Show(Tabs1_Options, true);
     Show(Tabs2_Options, false);
     Show(Tabs3_Options, false);
@@ -250,28 +258,72 @@ void PlanWindowsManager::Pick(int option) {
     Plan_C1Change += o.sums.c1;
 }
 
-void PlanWindowsManager::Plan1_1() { Pick(0); }
-void PlanWindowsManager::Plan1_2() { Pick(1); }
-void PlanWindowsManager::Plan1_3() { Pick(2); }
-void PlanWindowsManager::Plan1_4() { Pick(3); }
-void PlanWindowsManager::Plan1_5() { Pick(4); }
-void PlanWindowsManager::Plan1_6() { Pick(5); }
-void PlanWindowsManager::Plan1_7() { Pick(6); }
-void PlanWindowsManager::Plan1_8() { Pick(7); }
-void PlanWindowsManager::Plan1_9() { Pick(8); }
-void PlanWindowsManager::Plan1_10() { Pick(9); }
-void PlanWindowsManager::Plan1_11() { Pick(10); }
-void PlanWindowsManager::Plan1_12() { Pick(11); }
-void PlanWindowsManager::Plan2_1() { Pick(12); }
-void PlanWindowsManager::Plan2_2() { Pick(13); }
-void PlanWindowsManager::Plan2_3() { Pick(14); }
-void PlanWindowsManager::Plan2_4() { Pick(15); }
-void PlanWindowsManager::Plan3_1() { Pick(16); }
-void PlanWindowsManager::Plan3_2() { Pick(17); }
-void PlanWindowsManager::Plan4_1() { Pick(18); }
-void PlanWindowsManager::Plan4_2() { Pick(19); }
-void PlanWindowsManager::Plan4_3() { Pick(20); }
-void PlanWindowsManager::Plan4_4() { Pick(21); }
+void PlanWindowsManager::Plan1_1() {
+    Pick(0);
+}
+void PlanWindowsManager::Plan1_2() {
+    Pick(1);
+}
+void PlanWindowsManager::Plan1_3() {
+    Pick(2);
+}
+void PlanWindowsManager::Plan1_4() {
+    Pick(3);
+}
+void PlanWindowsManager::Plan1_5() {
+    Pick(4);
+}
+void PlanWindowsManager::Plan1_6() {
+    Pick(5);
+}
+void PlanWindowsManager::Plan1_7() {
+    Pick(6);
+}
+void PlanWindowsManager::Plan1_8() {
+    Pick(7);
+}
+void PlanWindowsManager::Plan1_9() {
+    Pick(8);
+}
+void PlanWindowsManager::Plan1_10() {
+    Pick(9);
+}
+void PlanWindowsManager::Plan1_11() {
+    Pick(10);
+}
+void PlanWindowsManager::Plan1_12() {
+    Pick(11);
+}
+void PlanWindowsManager::Plan2_1() {
+    Pick(12);
+}
+void PlanWindowsManager::Plan2_2() {
+    Pick(13);
+}
+void PlanWindowsManager::Plan2_3() {
+    Pick(14);
+}
+void PlanWindowsManager::Plan2_4() {
+    Pick(15);
+}
+void PlanWindowsManager::Plan3_1() {
+    Pick(16);
+}
+void PlanWindowsManager::Plan3_2() {
+    Pick(17);
+}
+void PlanWindowsManager::Plan4_1() {
+    Pick(18);
+}
+void PlanWindowsManager::Plan4_2() {
+    Pick(19);
+}
+void PlanWindowsManager::Plan4_3() {
+    Pick(20);
+}
+void PlanWindowsManager::Plan4_4() {
+    Pick(21);
+}
 
 void PlanWindowsManager::CreateSelectedIcon(GameObject* iconTemplate) {
     if (!iconTemplate || !SelectedIcon) {
@@ -294,10 +346,18 @@ void PlanWindowsManager::ShowTab(int tab) {
     }
 }
 
-void PlanWindowsManager::BtnInteractableControl_1() { ShowTab(0); }
-void PlanWindowsManager::BtnInteractableControl_2() { ShowTab(1); }
-void PlanWindowsManager::BtnInteractableControl_3() { ShowTab(2); }
-void PlanWindowsManager::BtnInteractableControl_4() { ShowTab(3); }
+void PlanWindowsManager::BtnInteractableControl_1() {
+    ShowTab(0);
+}
+void PlanWindowsManager::BtnInteractableControl_2() {
+    ShowTab(1);
+}
+void PlanWindowsManager::BtnInteractableControl_3() {
+    ShowTab(2);
+}
+void PlanWindowsManager::BtnInteractableControl_4() {
+    ShowTab(3);
+}
 
 // ---- Option state ----
 
@@ -343,7 +403,8 @@ void PlanWindowsManager::ConfirmPlan() {
         engine::Button* next = nullptr;
         if (summary->transform().childCount() > 1) {
             engine::Transform* bottom = summary->transform().GetChild(1);
-            if (bottom->childCount() > 1) next = bottom->GetChild(1)->gameObject()->GetComponent<engine::Button>();
+            if (bottom->childCount() > 1)
+                next = bottom->GetChild(1)->gameObject()->GetComponent<engine::Button>();
         }
         if (next) {
             next->onClick.RemoveAllListeners();
@@ -418,7 +479,8 @@ void PlanWindowsManager::FinishBool(int option) {
             const int round = RoundManager::Instance()->Round;
             if (round == store->上次吃螺蛳粉回合数 + 1) {
                 ++store->连续睡前吃螺蛳粉次数;
-                if (store->连续睡前吃螺蛳粉次数 > 3) AchievementManagement::Instance()->修改成就进度并检查是否达成成就(9, 1);
+                if (store->连续睡前吃螺蛳粉次数 > 3)
+                    AchievementManagement::Instance()->修改成就进度并检查是否达成成就(9, 1);
             } else {
                 store->连续睡前吃螺蛳粉次数 = 0;
             }
@@ -430,21 +492,51 @@ void PlanWindowsManager::FinishBool(int option) {
     }
 }
 
-void PlanWindowsManager::FinishBool1_1() { FinishBool(IndexOf("Plan1_1")); }
-void PlanWindowsManager::FinishBool1_2() { FinishBool(IndexOf("Plan1_2")); }
-void PlanWindowsManager::FinishBool1_3() { FinishBool(IndexOf("Plan1_3")); }
-void PlanWindowsManager::FinishBool1_5() { FinishBool(IndexOf("Plan1_5")); }
-void PlanWindowsManager::FinishBool1_6() { FinishBool(IndexOf("Plan1_6")); }
-void PlanWindowsManager::FinishBool1_7() { FinishBool(IndexOf("Plan1_7")); }
-void PlanWindowsManager::FinishBool1_9() { FinishBool(IndexOf("Plan1_9")); }
-void PlanWindowsManager::FinishBool1_10() { FinishBool(IndexOf("Plan1_10")); }
-void PlanWindowsManager::FinishBool1_11() { FinishBool(IndexOf("Plan1_11")); }
-void PlanWindowsManager::FinishBool2_1() { FinishBool(IndexOf("Plan2_1")); }
-void PlanWindowsManager::FinishBool2_2() { FinishBool(IndexOf("Plan2_2")); }
-void PlanWindowsManager::FinishBool2_3() { FinishBool(IndexOf("Plan2_3")); }
-void PlanWindowsManager::FinishBool2_4() { FinishBool(IndexOf("Plan2_4")); }
-void PlanWindowsManager::FinishBool4_3() { FinishBool(IndexOf("Plan4_3")); }
-void PlanWindowsManager::FinishBool4_4() { FinishBool(IndexOf("Plan4_4")); }
+void PlanWindowsManager::FinishBool1_1() {
+    FinishBool(IndexOf("Plan1_1"));
+}
+void PlanWindowsManager::FinishBool1_2() {
+    FinishBool(IndexOf("Plan1_2"));
+}
+void PlanWindowsManager::FinishBool1_3() {
+    FinishBool(IndexOf("Plan1_3"));
+}
+void PlanWindowsManager::FinishBool1_5() {
+    FinishBool(IndexOf("Plan1_5"));
+}
+void PlanWindowsManager::FinishBool1_6() {
+    FinishBool(IndexOf("Plan1_6"));
+}
+void PlanWindowsManager::FinishBool1_7() {
+    FinishBool(IndexOf("Plan1_7"));
+}
+void PlanWindowsManager::FinishBool1_9() {
+    FinishBool(IndexOf("Plan1_9"));
+}
+void PlanWindowsManager::FinishBool1_10() {
+    FinishBool(IndexOf("Plan1_10"));
+}
+void PlanWindowsManager::FinishBool1_11() {
+    FinishBool(IndexOf("Plan1_11"));
+}
+void PlanWindowsManager::FinishBool2_1() {
+    FinishBool(IndexOf("Plan2_1"));
+}
+void PlanWindowsManager::FinishBool2_2() {
+    FinishBool(IndexOf("Plan2_2"));
+}
+void PlanWindowsManager::FinishBool2_3() {
+    FinishBool(IndexOf("Plan2_3"));
+}
+void PlanWindowsManager::FinishBool2_4() {
+    FinishBool(IndexOf("Plan2_4"));
+}
+void PlanWindowsManager::FinishBool4_3() {
+    FinishBool(IndexOf("Plan4_3"));
+}
+void PlanWindowsManager::FinishBool4_4() {
+    FinishBool(IndexOf("Plan4_4"));
+}
 
 void PlanWindowsManager::UnsubscribeAll_Plan() {
     SelectedPlanNum = 0;
@@ -457,8 +549,8 @@ void PlanWindowsManager::UnsubscribeAll_Plan() {
 }
 
 void PlanWindowsManager::win10InformationShow() {
-    const SleepLine& line =
-        SelectedPlanNum != 0 ? kLateLines[engine::Random::Range(1, 5) - 1] : kEarlyLines[engine::Random::Range(1, 4) - 1];
+    const SleepLine& line = SelectedPlanNum != 0 ? kLateLines[engine::Random::Range(1, 5) - 1]
+                                                 : kEarlyLines[engine::Random::Range(1, 4) - 1];
     Ui_Manager* ui = Ui_Manager::Instance();
     if (ui->win10_iamge) ui->win10_iamge->sprite = ui->*line.picture;
     if (ui->win10_Text) ui->win10_Text->text = line.text;
@@ -479,7 +571,8 @@ void PlanWindowsManager::WIN10_ValueShow(const std::string& ValueIndex, int valu
     GameObject* labelObject = row->FindChild("Text (Legacy)");
     engine::Text* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
     engine::Image* icon = nullptr;
-    if (row->transform().childCount() > 1) icon = row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>();
+    if (row->transform().childCount() > 1)
+        icon = row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>();
     const bool gain = value > 0;
     if (gain) {
         row->transform().SetAsFirstSibling();
@@ -530,8 +623,10 @@ void PlanWindowsManager::ShowRoundStatistics() {
         ShowChild(earned, 2, v->现金回合增量 != 0);
         const int round = RoundManager::Instance()->Round;
         const int average = round == 0 ? 0 : v->累积赚钱总量 / round;
-        if (engine::Text* t = ChildText(cash->FindChild("平均每回合赚取现金"), 1)) t->text = std::to_string(average);
-        if (engine::Text* t = ChildText(cash->FindChild("累积赚取现金"), 1)) t->text = std::to_string(v->累积赚钱总量);
+        if (engine::Text* t = ChildText(cash->FindChild("平均每回合赚取现金"), 1))
+            t->text = std::to_string(average);
+        if (engine::Text* t = ChildText(cash->FindChild("累积赚取现金"), 1))
+            t->text = std::to_string(v->累积赚钱总量);
     }
     if (GameObject* nextObject = window->FindChild("Btn_Next")) {
         if (auto* next = nextObject->GetComponent<engine::Button>()) {

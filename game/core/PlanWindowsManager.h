@@ -10,7 +10,9 @@
 class PlanWindowsManager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<PlanWindowsManager> _instance;
-    static PlanWindowsManager* Instance() { return engine::FindOrCreateInstance(_instance, "PlanWindowsManager"); }
+    static PlanWindowsManager* Instance() {
+        return engine::FindOrCreateInstance(_instance, "PlanWindowsManager");
+    }
 
     using PlanDelegateAction = std::function<void()>;
     // Raised by ConfirmPlan; handlers run in subscription order and are all dropped afterwards.

@@ -26,19 +26,23 @@ const std::pair<int, const char*> kWin14Titles[] = {
 // Texts of the generic text window's help buttons.
 enum HelpText { k自遗忘题量, k高效插件, k网购临时卖场, k属性, k月支, k健康, k心情 };
 const char* const kHelpTexts[] = {
-    "【会员】：\n会员用户可以获得更优质的题库（每次在线做题掌握题量获取提高20%,每日模拟考试次数上限增加1次）；\n\n"
+    "【会员】：\n会员用户可以获得更优质的题库（每次在线做题掌握题量获取提高20%,"
+    "每日模拟考试次数上限增加1次）；\n\n"
     "【自遗忘题量】:\n每回合自动遗忘的题量，即每回合已掌握题量会自动减少这么多\n"
     "每回合遗忘数量会有小幅波动，这回合可能忘得少些，下回合可能忘得多些",
-    "【高效插件】:\n设计师必备高效插件，生效时\n个人作品和商单项目中画图进度额外提升；\n画图和改图消耗的体力降低；\n"
+    "【高效插件】:"
+    "\n设计师必备高效插件，生效时\n个人作品和商单项目中画图进度额外提升；\n画图和改图消耗的体力降低；\n"
     "获取作品评分的速度提高；\n\n工作室中员工工作能力提升；\n工作室员工完成订单要求回合数-1",
     "【临时卖场】:\n每回合不固定刷新一些商品。",
-    "【体质】：\n影响一些交互的收益，影响农才属性的获取速度；\n\n【脑力】：\n影响一些交互的收益，影响美术属性的获取速度；"
+    "【体质】：\n影响一些交互的收益，影响农才属性的获取速度；\n\n【脑力】：\n影响一些交互的收益，影响美术属性"
+    "的获取速度；"
     "\n\n【魅力】：\n影响一些交互的收益，影响行政属性的获取速度；\n\n【名声】：\n影响一些交互的收益，"
     "影响除了网购和彩票以外的所有物品单价；\n\n【美术】：\n影响设计师系列交互的最终收益；\n\n【行政】：\n"
     "影响考公系列交互的最终收益；\n\n【农才】：\n影响农耕系列交互的最终收益；",
     "【月支】:\n月固定支出,下个月1日会从现金中扣除",
     "【健康】:\n健康低于60后,<color=red>下回合将会患病</color>,获得负面效果,如不及时治疗,病情会恶化。"
-    "<color=red>严重时可能直接结束游戏。</color>\n当恶化到一定阶段，常规手段将无法恢复健康，需要到医院花费高昂价格治疗。"
+    "<color=red>严重时可能直接结束游戏。</"
+    "color>\n当恶化到一定阶段，常规手段将无法恢复健康，需要到医院花费高昂价格治疗。"
     "\n健康恢复到正常值后，负面状态将在<color=red>下回合消除</color>",
     "【心情】:\n心情低于60后,<color=red>当你降低健康时,会额外降低更多健康,心情越低,负面效果越严重</color>\n"
     "除此之外,回合开始时心情偏低将会导致<color=red>本回合初始体力将会大幅减少</color>,心情越低,越严重",
@@ -51,7 +55,9 @@ template <class C>
 void SetActive(const engine::Ref<C>& c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
-bool OwnFlagOn(const engine::Ref<GameObject>& o) { return o && o->activeSelf(); }
+bool OwnFlagOn(const engine::Ref<GameObject>& o) {
+    return o && o->activeSelf();
+}
 template <class C>
 bool OwnFlagOn(const engine::Ref<C>& c) {
     return c && c->gameObject()->activeSelf();
@@ -205,8 +211,8 @@ void Ui_Manager::Close_WINDOWS_2_Return() {
 void Ui_Manager::Show_WINDOWS_4_Phone() {
     SetActive(WINDOWS_4_Phone, true);
     PhoneManager* phone = PhoneManager::Instance();
-    for (auto* screen : {&phone->MessagePanel, &phone->ChatPanel, &phone->DayNewsPanel, &phone->NewsDetailsPanel,
-                         &phone->OrderPanel, &phone->OrderSelectStaff_Panel})
+    for (auto* screen : {&phone->MessagePanel, &phone->ChatPanel, &phone->DayNewsPanel,
+                         &phone->NewsDetailsPanel, &phone->OrderPanel, &phone->OrderSelectStaff_Panel})
         SetActive(*screen, false);
     BoolActiveNPCcollider();
 }
@@ -215,8 +221,8 @@ void Ui_Manager::Hide_WINDOWS_4() {
     PhoneManager* phone = PhoneManager::Instance();
     if (OwnFlagOn(phone->备忘录界面)) phone->遍历清空指定消息绿点的封装函数("备忘录");
     if (OwnFlagOn(phone->新闻界面)) phone->遍历清空指定消息绿点的封装函数("新闻");
-    for (auto* screen : {&phone->拼多多首页, &phone->拼多多购买成功页面, &phone->拼多多商品详情页, &phone->备忘录界面,
-                         &phone->饿团外卖首页, &phone->新闻界面})
+    for (auto* screen : {&phone->拼多多首页, &phone->拼多多购买成功页面, &phone->拼多多商品详情页,
+                         &phone->备忘录界面, &phone->饿团外卖首页, &phone->新闻界面})
         SetActive(*screen, false);
     SetActive(CommodityManager::Instance()->彩票开奖界面, false);
     SetActive(WINDOWS_4_Phone, false);
@@ -321,13 +327,27 @@ void Ui_Manager::打开窗口并修改通用文本介绍窗口内容的函数(co
     if (通用文本介绍窗口内容文本) 通用文本介绍窗口内容文本->text = 通用文本介绍窗口内容;
 }
 
-void Ui_Manager::自遗忘题量说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k自遗忘题量]); }
-void Ui_Manager::高效插件说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k高效插件]); }
-void Ui_Manager::网购临时卖场说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k网购临时卖场]); }
-void Ui_Manager::属性说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k属性]); }
-void Ui_Manager::月支说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k月支]); }
-void Ui_Manager::健康说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k健康]); }
-void Ui_Manager::心情说明() { 打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k心情]); }
+void Ui_Manager::自遗忘题量说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k自遗忘题量]);
+}
+void Ui_Manager::高效插件说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k高效插件]);
+}
+void Ui_Manager::网购临时卖场说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k网购临时卖场]);
+}
+void Ui_Manager::属性说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k属性]);
+}
+void Ui_Manager::月支说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k月支]);
+}
+void Ui_Manager::健康说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k健康]);
+}
+void Ui_Manager::心情说明() {
+    打开窗口并修改通用文本介绍窗口内容的函数(kHelpTexts[k心情]);
+}
 
 // ---- Event card ----
 
@@ -347,8 +367,8 @@ void Ui_Manager::Show_WINDOWS_14() {
 }
 
 void Ui_Manager::ResetAllwin14Option() {
-    for (auto* b :
-         {&WIN14_Options1, &WIN14_Options2, &WIN14_Options3, &WIN14_Options4, &WIN14_CloseBtn, &WIN14_ContinueBtn}) {
+    for (auto* b : {&WIN14_Options1, &WIN14_Options2, &WIN14_Options3, &WIN14_Options4, &WIN14_CloseBtn,
+                    &WIN14_ContinueBtn}) {
         if (!*b) continue;
         (*b)->gameObject()->SetActive(false);
         (*b)->onClick.RemoveAllListeners();

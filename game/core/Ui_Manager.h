@@ -93,9 +93,9 @@ public:
         收获作物_低产_结果图片, 买零食中奖_结果图片, 买零食过期_结果图片, 看病兼职_结果图片, 跑步_结果图片,
         撸猫_结果图片, 搬砖_肌肉拉伤结果;
     // Story pictures; the dictionary below holds them under their own field names.
-    std::string 情感事件_小花_1, 情感事件_小花_2, 情感事件_小花_2_op1, 情感事件_小花_2_op2, 情感事件_小花_2_op3,
-        情感事件_艾薇_身体不舒服, 情感事件_艾薇_修电脑, 情感事件_艾薇_6_分支, 情感事件_小花_3, 情感事件_小花_3_op1,
-        情感事件_何同学_8;
+    std::string 情感事件_小花_1, 情感事件_小花_2, 情感事件_小花_2_op1, 情感事件_小花_2_op2,
+        情感事件_小花_2_op3, 情感事件_艾薇_身体不舒服, 情感事件_艾薇_修电脑, 情感事件_艾薇_6_分支,
+        情感事件_小花_3, 情感事件_小花_3_op1, 情感事件_何同学_8;
     std::map<std::string, std::string> win14事件图片字典;  // picture key -> sprite
 
     // The players' chat-group link, a setting (assets/config/settings.json, key "qq_group_url").

@@ -37,7 +37,7 @@ std::string ItemIcon(const std::string& key) {
 
 struct Win2Label {
     const char* key;
-    const char* label;   // label + sign + amount + suffix
+    const char* label;  // label + sign + amount + suffix
     IconFn icon;
     const char* suffix = "";
     bool rewardSound = false;  // the hand-made gifts also play "获得奖励"
@@ -144,7 +144,8 @@ void ValueManager::WIN2_ValueShow(const std::string& ValueIndex, int value) {
     engine::GameObject* labelObject = row->FindChild("Text (Legacy)");
     engine::Text* label = labelObject ? labelObject->GetComponent<engine::Text>() : nullptr;
     engine::Image* icon = nullptr;
-    if (row->transform().childCount() > 1) icon = row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>();
+    if (row->transform().childCount() > 1)
+        icon = row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>();
 
     std::string sign;
     if (value >= 1) {

@@ -38,7 +38,13 @@ protected:
         return Option(name)->transform().GetChild(2)->gameObject()->GetComponent<engine::Slider>();
     }
     std::string BarLabel(const char* name) {
-        return Option(name)->transform().GetChild(2)->GetChild(3)->gameObject()->GetComponent<engine::Text>()->text;
+        return Option(name)
+            ->transform()
+            .GetChild(2)
+            ->GetChild(3)
+            ->gameObject()
+            ->GetComponent<engine::Text>()
+            ->text;
     }
     int Icons() { return static_cast<int>(GameObject::FindGameObjectsWithTag("SelectedIcon", true).size()); }
     std::vector<std::string> Toasts() {
@@ -170,10 +176,8 @@ TEST_F(PlanWindowTest, ChainsAndRepeatsAtAFullBar) {
     };
     using P = PlanWindowsManager;
     const Case cases[] = {
-        {"Plan1_3", &P::Plan1_3, 95, "Plan1_4", 100},
-        {"Plan1_7", &P::Plan1_7, 95, "Plan1_8", 100},
-        {"Plan1_11", &P::Plan1_11, 95, "Plan1_12", 100},
-        {"Plan2_3", &P::Plan2_3, 95, nullptr, 0},
+        {"Plan1_3", &P::Plan1_3, 95, "Plan1_4", 100},    {"Plan1_7", &P::Plan1_7, 95, "Plan1_8", 100},
+        {"Plan1_11", &P::Plan1_11, 95, "Plan1_12", 100}, {"Plan2_3", &P::Plan2_3, 95, nullptr, 0},
         {"Plan4_4", &P::Plan4_4, 0, nullptr, 0},
     };
     for (const Case& c : cases) {
@@ -199,8 +203,10 @@ TEST_F(PlanWindowTest, ChainsAndRepeatsAtAFullBar) {
 TEST_F(PlanWindowTest, OptionStateStringRoundTrip) {
     plan()->ConfirmPlan();
     const std::string state = plan()->用于判断哪条熬夜选项激活;
-    EXPECT_EQ(state.rfind("Plan1_1:true;Plan1_2:false;Plan1_3:false;Plan1_4:false;Plan1_5:true;", 0), 0u) << state;
-    EXPECT_NE(state.find("Plan2_1:false;Plan2_2:false;Plan2_3:true;Plan2_4:false;Plan3_1:true;"), std::string::npos);
+    EXPECT_EQ(state.rfind("Plan1_1:true;Plan1_2:false;Plan1_3:false;Plan1_4:false;Plan1_5:true;", 0), 0u)
+        << state;
+    EXPECT_NE(state.find("Plan2_1:false;Plan2_2:false;Plan2_3:true;Plan2_4:false;Plan3_1:true;"),
+              std::string::npos);
     EXPECT_TRUE(state.ends_with("Plan4_4:true;")) << state;
 
     // Restoring another state overrides the scene's defaults; unknown names are ignored.
@@ -238,8 +244,8 @@ TEST_F(PlanWindowTest, LateSnackStreakAndAchievementNine) {
         int achievement;
     };
     // Rounds 5, 6 in a row; 8 breaks it; then 9..13 in a row reach the fifth late snack.
-    const Step steps[] = {{5, 0, 0}, {6, 1, 0}, {8, 0, 0}, {9, 1, 0}, {10, 2, 0},
-                          {11, 3, 0}, {12, 4, 1}, {13, 5, 2}};
+    const Step steps[] = {{5, 0, 0},  {6, 1, 0},  {8, 0, 0},  {9, 1, 0},
+                          {10, 2, 0}, {11, 3, 0}, {12, 4, 1}, {13, 5, 2}};
     s->上次吃螺蛳粉回合数 = 2;
     for (const Step& st : steps) {
         RoundManager::Instance()->Round = st.round;
@@ -281,9 +287,12 @@ TEST_F(PlanWindowTest, NightSummaryLabelTables) {
         const char* label;
     };
     const Case cases[] = {
-        {"StaffOrderTime", 2, "员工订单进度 +2天"}, {"StaffOrderTime", -1, "员工订单进度 -1天"},
-        {"A3家具", 4, "家具效果,健康 +4"},         {"A2E", -3, "心情过低,体力 -3"},
-        {"A2高温天气", -2, "高温天气,体力 -2"},    {"G2", 6, "应季水果 +6"},
+        {"StaffOrderTime", 2, "员工订单进度 +2天"},
+        {"StaffOrderTime", -1, "员工订单进度 -1天"},
+        {"A3家具", 4, "家具效果,健康 +4"},
+        {"A2E", -3, "心情过低,体力 -3"},
+        {"A2高温天气", -2, "高温天气,体力 -2"},
+        {"G2", 6, "应季水果 +6"},
         {"AiweiF", 5, "艾薇好感度 +5"},
     };
     for (const Case& c : cases) {
@@ -296,8 +305,10 @@ TEST_F(PlanWindowTest, NightSummaryLabelTables) {
     // Keys without an entry for that sign keep the template's text, in the sign's colour.
     plan()->clearValueChangeWIN10();
     Frames(1);
-    const std::string templ =
-        store()->WINDOWS_2_Return_ValueChangeShow->FindChild("Text (Legacy)")->GetComponent<engine::Text>()->text;
+    const std::string templ = store()
+                                  ->WINDOWS_2_Return_ValueChangeShow->FindChild("Text (Legacy)")
+                                  ->GetComponent<engine::Text>()
+                                  ->text;
     plan()->WIN10_ValueShow("A4家具", -2);
     plan()->WIN10_ValueShow("A2E", 3);
     plan()->WIN10_ValueShow("A1", 0);
@@ -370,7 +381,8 @@ TEST_F(PlanWindowTest, RoundStatisticsShowTheIncrementsAndTheAverage) {
         v->脑力回合增量 = 0;
         v->现金回合增量 = 250;
         plan()->ConfirmPlan();
-        GameObject* nextFromSummary = ui()->WINDOWS_10_NextRoundReturn->transform().GetChild(1)->GetChild(1)->gameObject();
+        GameObject* nextFromSummary =
+            ui()->WINDOWS_10_NextRoundReturn->transform().GetChild(1)->GetChild(1)->gameObject();
         ASSERT_TRUE(nextFromSummary->GetComponent<engine::Button>()->Press());
         EXPECT_FALSE(ui()->WINDOWS_10_NextRoundReturn->activeSelf());
         EXPECT_TRUE(SummaryRows().empty());
@@ -378,7 +390,12 @@ TEST_F(PlanWindowTest, RoundStatisticsShowTheIncrementsAndTheAverage) {
         ASSERT_TRUE(stats->activeSelf());
         EXPECT_TRUE(Blocked());
         auto text = [&](const char* path, int child) {
-            return stats->FindChild(path)->transform().GetChild(child)->gameObject()->GetComponent<engine::Text>()->text;
+            return stats->FindChild(path)
+                ->transform()
+                .GetChild(child)
+                ->gameObject()
+                ->GetComponent<engine::Text>()
+                ->text;
         };
         auto shown = [&](const char* path, int child) {
             return stats->FindChild(path)->transform().GetChild(child)->gameObject()->activeSelf();
@@ -397,11 +414,10 @@ TEST_F(PlanWindowTest, RoundStatisticsShowTheIncrementsAndTheAverage) {
 
 TEST_F(PlanWindowTest, StatisticsNextButtonZeroesTheIncrementsAndStartsTheNextRound) {
     ValueManager* v = ValueManager::Instance();
-    int ValueManager::*const increments[] = {&ValueManager::体质回合增量, &ValueManager::脑力回合增量,
-                                             &ValueManager::魅力回合增量, &ValueManager::名声回合增量,
-                                             &ValueManager::美术回合增量, &ValueManager::行政回合增量,
-                                             &ValueManager::农才回合增量, &ValueManager::现金回合增量,
-                                             &ValueManager::体力上限回合增量};
+    int ValueManager::*const increments[] = {
+        &ValueManager::体质回合增量, &ValueManager::脑力回合增量, &ValueManager::魅力回合增量,
+        &ValueManager::名声回合增量, &ValueManager::美术回合增量, &ValueManager::行政回合增量,
+        &ValueManager::农才回合增量, &ValueManager::现金回合增量, &ValueManager::体力上限回合增量};
     for (auto field : increments) v->*field = 3;
     v->累积赚钱总量 = 500;
     std::vector<std::string> steps;

@@ -20,7 +20,9 @@ protected:
             if (c->activeSelf() && !c->isDestroyed()) out.push_back(c.get());
         return out;
     }
-    static engine::Text* LabelOf(GameObject* row) { return row->FindChild("Text (Legacy)")->GetComponent<engine::Text>(); }
+    static engine::Text* LabelOf(GameObject* row) {
+        return row->FindChild("Text (Legacy)")->GetComponent<engine::Text>();
+    }
     static std::string TextOf(GameObject* row) { return LabelOf(row)->text; }
     static std::string IconOf(GameObject* row) {
         return row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>()->sprite;
@@ -84,8 +86,12 @@ TEST_F(ValueRowsTest, EachKeyGetsItsLabelAndIcon) {
 }
 
 TEST_F(ValueRowsTest, KeysWithoutALabelKeepTheTemplateText) {
-    store()->WINDOWS_2_Return_ValueChangeShow->FindChild("Text (Legacy)")->GetComponent<engine::Text>()->text = "模板";
-    for (auto [key, value] : {std::pair{"A3家具", 4}, {"A2E", -3}, {"FarmToolsLevel", 4}, {"不存在的键", 1}}) {
+    store()
+        ->WINDOWS_2_Return_ValueChangeShow->FindChild("Text (Legacy)")
+        ->GetComponent<engine::Text>()
+        ->text = "模板";
+    for (auto [key, value] :
+         {std::pair{"A3家具", 4}, {"A2E", -3}, {"FarmToolsLevel", 4}, {"不存在的键", 1}}) {
         ui()->Close_WINDOWS_2_Return();
         Frames(1);
         ValueManager::Instance()->WIN2_ValueShow(key, value);

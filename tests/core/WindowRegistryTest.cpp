@@ -24,7 +24,8 @@ TEST_F(WindowRegistryTest, RegistryHoldsTheThirtyTwoWindowsInSlotOrderFromTheSta
     EXPECT_EQ(u->UiWINDWOS[29].get(), u->WINDOWS_20.get());
     for (int i = 32; i < Ui_Manager::kRegistrySlots; ++i) EXPECT_FALSE(u->UiWINDWOS[i]) << i;
     // The first frame closed the windows the scene leaves open.
-    for (auto* w : {&u->WINDOWS_20, &u->WINDOWS_21, &u->WINDOWS_8_Shop, &u->WINDOWS_2_Return, &u->测试按钮面板})
+    for (auto* w :
+         {&u->WINDOWS_20, &u->WINDOWS_21, &u->WINDOWS_8_Shop, &u->WINDOWS_2_Return, &u->测试按钮面板})
         EXPECT_FALSE((*w)->activeSelf()) << (*w)->name;
     u->BoolActiveNPCcollider();
     EXPECT_TRUE(Free());
@@ -178,7 +179,8 @@ TEST_F(WindowRegistryTest, OpeningClearsRunTimeHandlersAndKeepsSceneHandlers) {
         c.open();
         for (size_t i = 0; i < c.buttons.size(); ++i) {
             EXPECT_EQ(c.buttons[i]->onClick.RuntimeListenerCount(), 0) << c.what << " " << i;
-            EXPECT_EQ(c.buttons[i]->onClick.PersistentListenerCount(), persistentBefore[i]) << c.what << " " << i;
+            EXPECT_EQ(c.buttons[i]->onClick.PersistentListenerCount(), persistentBefore[i])
+                << c.what << " " << i;
             EXPECT_FALSE(c.buttons[i]->gameObject()->activeSelf()) << c.what << " " << i;
         }
     }
@@ -207,9 +209,9 @@ TEST_F(WindowRegistryTest, EventCardOffersItsCloseButtonAfterOneSecondUnlessItHa
 }
 
 TEST_F(WindowRegistryTest, EventCardTitleCodes) {
-    const std::pair<int, const char*> cases[] = {{1, "概率事件"}, {2, "人物事件"}, {3, "考公事件"}, {4, "面试事件"},
-                                                 {5, "生活事件"}, {6, "约会"},     {7, "约玩"},     {0, "约玩"},
-                                                 {8, "约玩"}};
+    const std::pair<int, const char*> cases[] = {{1, "概率事件"}, {2, "人物事件"}, {3, "考公事件"},
+                                                 {4, "面试事件"}, {5, "生活事件"}, {6, "约会"},
+                                                 {7, "约玩"},     {0, "约玩"},     {8, "约玩"}};
     for (const auto& [code, title] : cases) {
         const std::string picture = "pic" + std::to_string(code);
         ui()->changeWin14TitleAndImage(code, picture);
@@ -223,7 +225,8 @@ TEST_F(WindowRegistryTest, EventCardTitleCodes) {
 TEST_F(WindowRegistryTest, PictureDictionaryHoldsTheElevenStoryPictures) {
     const auto& d = ui()->win14事件图片字典;
     EXPECT_EQ(d.size(), 11u);
-    for (const char* key : {"情感事件_小花_1", "情感事件_小花_2_op3", "情感事件_艾薇_6_分支", "情感事件_何同学_8"})
+    for (const char* key :
+         {"情感事件_小花_1", "情感事件_小花_2_op3", "情感事件_艾薇_6_分支", "情感事件_何同学_8"})
         EXPECT_TRUE(d.contains(key)) << key;
 }
 
@@ -273,12 +276,15 @@ TEST_F(WindowRegistryTest, ThePhoneOpensOnItsHomeScreenAndClosesEveryInnerScreen
     ui()->WINDOWS_4_Phone = window;
     ui()->BuildRegistry();
     std::vector<engine::Ref<GameObject>*> openOnShow = {&phone->MessagePanel, &phone->ChatPanel,
-                                                         &phone->DayNewsPanel, &phone->NewsDetailsPanel,
-                                                         &phone->OrderPanel, &phone->OrderSelectStaff_Panel};
-    std::vector<engine::Ref<GameObject>*> openOnHide = {&phone->拼多多首页, &phone->拼多多购买成功页面,
-                                                         &phone->拼多多商品详情页, &phone->备忘录界面,
-                                                         &phone->饿团外卖首页, &phone->新闻界面,
-                                                         &CommodityManager::Instance()->彩票开奖界面};
+                                                        &phone->DayNewsPanel, &phone->NewsDetailsPanel,
+                                                        &phone->OrderPanel,   &phone->OrderSelectStaff_Panel};
+    std::vector<engine::Ref<GameObject>*> openOnHide = {&phone->拼多多首页,
+                                                        &phone->拼多多购买成功页面,
+                                                        &phone->拼多多商品详情页,
+                                                        &phone->备忘录界面,
+                                                        &phone->饿团外卖首页,
+                                                        &phone->新闻界面,
+                                                        &CommodityManager::Instance()->彩票开奖界面};
     for (auto* screens : {&openOnShow, &openOnHide})
         for (auto* screen : *screens) *screen = GameObject::Create("screen", window);
     ui()->Show_WINDOWS_4_Phone();

@@ -30,8 +30,8 @@ protected:
             MakeButton(shop, "blankClick", "", {0, 0}, {900, 700});
             ui->WINDOWS_8_Shop = shop;
             for (auto* field : {&ui->WINDOWS_20, &ui->WINDOWS_21}) {
-                engine::GameObject* w = Panel(ctx.canvas, field == &ui->WINDOWS_20 ? "WINDOWS_20" : "WINDOWS_21",
-                                              {0, 0}, {900, 700});
+                engine::GameObject* w = Panel(
+                    ctx.canvas, field == &ui->WINDOWS_20 ? "WINDOWS_20" : "WINDOWS_21", {0, 0}, {900, 700});
                 MakeButton(w, "blankClick", "", {0, 0}, {900, 700});
                 *field = w;
             }

@@ -22,21 +22,41 @@ protected:
         Store* s = store();
         for (auto field : Figures()) s->*field = GameObject::Create("figure", nullptr);
         for (auto field : Labels())
-            s->*field = game::layout::Label(GameObject::CreateUI("label-holder", nullptr), "name", "???", {0, 0});
+            s->*field =
+                game::layout::Label(GameObject::CreateUI("label-holder", nullptr), "name", "???", {0, 0});
         engine::Random::ClearScript();
     }
 
     static std::vector<Store::ObjRef Store::*> Figures() {
-        return {&Store::升职气泡,          &Store::吃瓜群众3,         &Store::_NPC_Xiaohua_Hometown,
-                &Store::_NPC_Xiaohua_market, &Store::_NPC_Xiaohua_hospital, &Store::_NPC_aiwei_Adshop,
-                &Store::_NPC_aiwei_stadium, &Store::_NPC_aiwei_governmentCenter, &Store::_NPC_何同学_学校,
-                &Store::_NPC_何同学_集市,  &Store::_NPC_何同学_网咖,  &Store::乒乓球台,
-                &Store::NetBar_顾客1_何同学位置, &Store::_NPC_GrainBuyer, &Store::_NPC_大客户,
-                &Store::_NPC_游戏大佬,     &Store::政务中心路人甲1,   &Store::_NPC_政务中心路人甲1,
-                &Store::_NPC_医院路人甲3,  &Store::_NPC_Interview,    &Store::_NPC_你的岗位,
-                &Store::_NPC_空闲岗位,     &Store::普通空调,          &Store::高级空调,
-                &Store::一级床,            &Store::二级床,            &Store::工作室咖啡机,
-                &Store::_Npc_OldHome,      &Store::_NPC_StoreHouse};
+        return {&Store::升职气泡,
+                &Store::吃瓜群众3,
+                &Store::_NPC_Xiaohua_Hometown,
+                &Store::_NPC_Xiaohua_market,
+                &Store::_NPC_Xiaohua_hospital,
+                &Store::_NPC_aiwei_Adshop,
+                &Store::_NPC_aiwei_stadium,
+                &Store::_NPC_aiwei_governmentCenter,
+                &Store::_NPC_何同学_学校,
+                &Store::_NPC_何同学_集市,
+                &Store::_NPC_何同学_网咖,
+                &Store::乒乓球台,
+                &Store::NetBar_顾客1_何同学位置,
+                &Store::_NPC_GrainBuyer,
+                &Store::_NPC_大客户,
+                &Store::_NPC_游戏大佬,
+                &Store::政务中心路人甲1,
+                &Store::_NPC_政务中心路人甲1,
+                &Store::_NPC_医院路人甲3,
+                &Store::_NPC_Interview,
+                &Store::_NPC_你的岗位,
+                &Store::_NPC_空闲岗位,
+                &Store::普通空调,
+                &Store::高级空调,
+                &Store::一级床,
+                &Store::二级床,
+                &Store::工作室咖啡机,
+                &Store::_Npc_OldHome,
+                &Store::_NPC_StoreHouse};
     }
     static std::vector<engine::Ref<engine::Text> Store::*> Labels() {
         return {&Store::何同学_学校_名字文本, &Store::何同学_集市_名字文本, &Store::何同学_网咖_名字文本,
@@ -186,20 +206,20 @@ TEST_F(WorldStateStoreTest, PassersByAndRoamersFollowTheirDraws) {
     MapsSwitchManager::Instance()->GoToNetbarTimes = 1;
     // Index draws of the weight strings, in the order the placement makes them.
     engine::Random::Script({
-        0,       // advertising: "1;2;" -> 1, so no advertising
+        0,        // advertising: "1;2;" -> 1, so no advertising
         0, 1, 0,  // brick worker shown, medicine youth hidden, uncle shown
-        0,       // onlookers shown
-        6,       // gaming expert: last entry 2 -> hidden (café visited)
-        0,       // model student shown
+        0,        // onlookers shown
+        6,        // gaming expert: last entry 2 -> hidden (café visited)
+        0,        // model student shown
         0, 3, 1,  // passer-by 1 shown at position 4 (x -1.7), its touchable part hidden
-        2,       // passer-by 2 hidden
-        2,       // passer-by 3 hidden
-        2,       // passer-by 4 hidden
-        2,       // hospital 1 hidden
-        2,       // hospital 2 hidden
-        0, 1,    // hospital 3 shown at position 2 (x 5.48)
-        2,       // hospital 4 hidden
-        0,       // grain buyer shown
+        2,        // passer-by 2 hidden
+        2,        // passer-by 3 hidden
+        2,        // passer-by 4 hidden
+        2,        // hospital 1 hidden
+        2,        // hospital 2 hidden
+        0, 1,     // hospital 3 shown at position 2 (x 5.48)
+        2,        // hospital 4 hidden
+        0,        // grain buyer shown
     });
     s->BoolNPCActiveOrChangePositionVoid();
     EXPECT_EQ(s->便利店是否要做广告, 0);
@@ -324,8 +344,10 @@ TEST(WorldStateStoreSave, AllSavedFieldsRoundTripByName) {
     // A distinct value for each field; bools are flipped.
     int n = 1;
     for (auto& [name, value] : written.items()) {
-        if (value.is_boolean()) value = true;
-        else value = n++;
+        if (value.is_boolean())
+            value = true;
+        else
+            value = n++;
     }
     A2_SceneObjectManager target;
     auto reader = engine::SaveFields::Reader(written, "A2_SceneObjectManager");
