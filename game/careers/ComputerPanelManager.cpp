@@ -31,3 +31,11 @@ void ComputerPanelManager::考公万事屋界面每日更新内容() {
 void ComputerPanelManager::申请升职结果() {
     engine::NotBuiltYet("ComputerPanelManager.申请升职结果");
 }
+
+void ComputerPanelManager::更新上班备忘录数据的函数() { engine::NotBuiltYet("ComputerPanelManager.更新上班备忘录数据的函数"); }
+
+void ComputerPanelManager::更新福利待遇显示的函数() { engine::NotBuiltYet("ComputerPanelManager.更新福利待遇显示的函数"); }
+
+void ComputerPanelManager::更新设计界面的信息的函数() { engine::NotBuiltYet("ComputerPanelManager.更新设计界面的信息的函数"); }
+
+void ComputerPanelManager::更新游戏大厅界面信息的函数() { engine::NotBuiltYet("ComputerPanelManager.更新游戏大厅界面信息的函数"); }

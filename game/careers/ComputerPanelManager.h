@@ -32,6 +32,7 @@ public:
     int 入职时间 = 0;
     int 辞退计时 = 0;
     int 会员持续时间 = 0;
+    int 电脑级别 = 0;  // 0 ordinary, 1 high-end
 
     void RandomCreateOrder();
     void UpdateOrderTime();
@@ -41,4 +42,8 @@ public:
     void 更新设计插件生效期间的参数();
     void 考公万事屋界面每日更新内容();
     void 申请升职结果();
+    void 更新上班备忘录数据的函数();
+    void 更新福利待遇显示的函数();
+    void 更新设计界面的信息的函数();
+    void 更新游戏大厅界面信息的函数();
 };

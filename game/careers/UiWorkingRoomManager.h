@@ -11,6 +11,8 @@ public:
 
     int 是否生成应聘人才信息 = 0;
     int BoolRentUIWorkingRoom = 0;
+    // The studio's buttons on the town map: travel, and the office building before it is rented.
+    engine::Ref<engine::GameObject> MapsBtn_GoUiWorkingRoom, MapsBtn_UiWorkingRoomBeforeActive;
     int 工作室租期 = 0;  // rounds left of the studio lease
     int UiWorkingRoomRent = 0;
     // Monthly salaries paid at the eight workstations.

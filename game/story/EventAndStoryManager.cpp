@@ -27,3 +27,11 @@ void EventAndStoryManager::老哥借钱事件结果() {
 void EventAndStoryManager::任务27事件结果() {
     engine::NotBuiltYet("EventAndStoryManager.任务27事件结果");
 }
+
+void EventAndStoryManager::Event_FirstTimesArriveNetBar() {
+    engine::NotBuiltYet("EventAndStoryManager.Event_FirstTimesArriveNetBar");
+}
+
+void EventAndStoryManager::NpcEvents(const std::string& /*NpcEventKey*/) {
+    engine::NotBuiltYet("EventAndStoryManager.NpcEvents");
+}

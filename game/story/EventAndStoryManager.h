@@ -13,6 +13,14 @@ public:
     int RandomEvent11Time = 0;  // comfortable weather
     engine::Ref<engine::GameObject> PlotStart;  // the intro story object
     int RandomEvent1Time = 0;
+    int RandomEvent7Time = 0;   // power cut
+    int RandomEvent9Time = 0;   // taxi prices up
+    int RandomEvent13Time = 0;  // rainstorm
+    int event12Judger = 0;      // the civil-service message answered: government centre and school open
+    int event2BoolReply = 0, event6BoolReply = 0, event12BoolReply = 0;  // 1 while a message waits
+    int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_3_Judger = 0, Event_Xiaohua_4_Judger = 0,
+        Event_Xiaohua_5_Judger = 0, Event_Xiaohua_6_Judger = 0, Event_Xiaohua_7_Judger = 0;
+    int Event_Aiwei_2_Judger = 0, Event_Aiwei_3后续_Judger = 0;
 
     void RandomDialogOnRoundStart();
     void 回合开始时判断何同学事件8是否执行();
@@ -21,4 +29,6 @@ public:
     void 判断事件是否执行();
     void 老哥借钱事件结果();
     void 任务27事件结果();
+    void Event_FirstTimesArriveNetBar();
+    void NpcEvents(const std::string& NpcEventKey);
 };

@@ -15,15 +15,15 @@ using Condition = NPC_Manager::Condition;
 
 // One option of the options window.
 struct Option {
-    std::string title;
-    std::string cost;  // display only: the outcome's effect string changes the attributes
-    std::string gain;  // display only
-    std::vector<Condition> conditions;
+    std::string title{};
+    std::string cost{};  // display only: the outcome's effect string changes the attributes
+    std::string gain{};  // display only
+    std::vector<Condition> conditions{};
     std::string weights = "1;";
-    std::vector<Action> outcomes;  // numbered from 1 by the weights; empty steps are not numbered
+    std::vector<Action> outcomes{};  // numbered from 1 by the weights; empty steps are not numbered
     bool showAd = false;
-    std::string adText;
-    Action adAction;
+    std::string adText{};
+    Action adAction{};
 };
 using OptionTable = std::vector<Option>;
 

@@ -1,9 +1,19 @@
 #include "game/town/TownBuilder.h"
 
+#include "engine/Animation.h"
+#include "engine/Physics2D.h"
+#include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/AutoFalseAnimationWindows.h"
 #include "game/core/Ui_Manager.h"
 #include "game/scenes/Layout.h"
+#include "game/town/MapsSwitchManager.h"
+#include "game/town/NPC_Bed.h"
+#include "game/town/NPC_Computer.h"
+#include "game/town/NPC_Door.h"
+#include "game/town/NPC_Drawer.h"
 #include "game/town/NPC_Manager.h"
+#include "game/town/NPC_Refrigerator.h"
 
 namespace game::town {
 
@@ -85,6 +95,159 @@ void BuildLowerCorners(SceneContext& ctx) {
         store->Quanju_RightDown = GameObject::CreateUI("Quanju_RightDown", ctx.canvas, {760, -440}, {400, 200});
 }
 
+
+// --- Town map -------------------------------------------------------------------------------
+// The map window: one button per place under 地图按钮父级 (their positions set every distance and
+// so every stamina cost: 108 canvas pixels are one world unit), the close button, the studio's
+// before-rent button, the locked placeholders over their places' buttons and the vehicle lines.
+// Map button children by index: 0 name, 1 icon, 2 backdrop, 3 cost label, 4 current-place marker.
+// Scene values chosen here: the net bar and the building site start shown.
+struct MapButtonSpec {
+    engine::Ref<GameObject> MapsSwitchManager::*field;
+    const char* name;
+    const char* label;
+    Vector2 pos;
+};
+const MapButtonSpec kMapButtons[] = {
+    {&MapsSwitchManager::Btn_Home, "Btn_Home", "家", {0, 0}},
+    {&MapsSwitchManager::Btn_ADshop, "Btn_ADshop", "广告店", {260, 150}},
+    {&MapsSwitchManager::Btn_GovernmentCenter, "Btn_GovernmentCenter", "政务中心", {-260, 200}},
+    {&MapsSwitchManager::Btn_NetBar, "Btn_NetBar", "网咖", {160, -160}},
+    {&MapsSwitchManager::Btn_PublicStore, "Btn_PublicStore", "便利店", {-170, -130}},
+    {&MapsSwitchManager::Btn_BuildingSite, "Btn_BuildingSite", "工地", {460, -40}},
+    {&MapsSwitchManager::Btn_Hometown, "Btn_Hometown", "老家旧宅", {-520, -260}},
+    {&MapsSwitchManager::Btn_Market, "Btn_Market", "菜市场", {330, 290}},
+    {&MapsSwitchManager::Btn_GoUiWorkingRoom, "Btn_GoUiWorkingRoom", "写字楼", {-430, 40}},
+    {&MapsSwitchManager::Btn_BigFarmland, "Btn_BigFarmland", "大农田", {-560, 250}},
+    {&MapsSwitchManager::Btn_HighSchool, "Btn_HighSchool", "高中", {-40, 300}},
+    {&MapsSwitchManager::Btn_Stadium, "Btn_Stadium", "体育场", {520, 200}},
+    {&MapsSwitchManager::Btn_Hospital, "Btn_Hospital", "医院", {90, -310}},
+};
+
+engine::Button* MapButton(GameObject* parent, const std::string& name, const std::string& label, Vector2 pos) {
+    GameObject* b = layout::Panel(parent, name, pos, {170, 100});
+    auto* button = b->AddComponent<engine::Button>();
+    layout::Label(b, "Text", label, {0, 20}, {170, 40});
+    GameObject::CreateUI("图标", b, {-70, 20}, {24, 24});
+    GameObject::CreateUI("底纹", b, {0, 0}, {170, 100});
+    layout::Label(b, "消耗文本", "", {0, -25}, {170, 36});
+    layout::Panel(b, "当前位置标记", {0, 55}, {40, 20}, false);
+    return button;
+}
+
+void BuildTownMap(SceneContext& ctx, MapsSwitchManager& maps) {
+    GameObject* window = layout::Panel(ctx.canvas, "Maps", {0, 0}, {1500, 900});
+    GameObject* parent = GameObject::CreateUI("地图按钮父级", window, {0, 0}, {1400, 800});
+    maps.Maps = window;
+    maps.地图按钮父级 = parent;
+    engine::Ref<MapsSwitchManager> ref(&maps);
+    for (const MapButtonSpec& spec : kMapButtons)
+        maps.*spec.field = MapButton(parent, spec.name, spec.label, spec.pos)->gameObject();
+    engine::Button* close = layout::MakeButton(parent, "Btn_CloseMap", "关闭", {650, 380}, {120, 60});
+    close->onClick.AddPersistentListener([ref] {
+        if (ref) ref->CloseMaps();
+    });
+    engine::Button* beforeRent = MapButton(parent, "Btn_UiWorkingRoomBeforeActive", "写字楼", {-430, 40});
+    beforeRent->gameObject()->SetActive(false);
+    UiWorkingRoomManager* studio = UiWorkingRoomManager::Instance();
+    studio->MapsBtn_GoUiWorkingRoom = maps.Btn_GoUiWorkingRoom;
+    studio->MapsBtn_UiWorkingRoomBeforeActive = beforeRent->gameObject();
+
+    struct Locked {
+        engine::Ref<GameObject> MapsSwitchManager::*field;
+        const char* name;
+        Vector2 pos;
+    };
+    const Locked locked[] = {{&MapsSwitchManager::大农田未解锁按钮, "大农田未解锁按钮", {-560, 250}},
+                             {&MapsSwitchManager::旧宅未解锁按钮, "旧宅未解锁按钮", {-520, -260}},
+                             {&MapsSwitchManager::学校未解锁按钮, "学校未解锁按钮", {-40, 300}},
+                             {&MapsSwitchManager::政务中心未解锁按钮, "政务中心未解锁按钮", {-260, 200}},
+                             {&MapsSwitchManager::写字楼未解锁按钮, "写字楼未解锁按钮", {-430, 40}}};
+    for (const Locked& l : locked) {
+        engine::Button* b = layout::MakeButton(window, l.name, "未解锁", l.pos, {170, 100});
+        b->onClick.AddPersistentListener([ref] {
+            if (ref) ref->未解锁地图按钮调用的函数();
+        });
+        maps.*l.field = b->gameObject();
+    }
+    maps.载具级别文本 = layout::Label(window, "载具级别文本", "", {-560, -400}, {360, 50});
+    maps.载具效果文本 = layout::Label(window, "载具效果文本", "", {-200, -400}, {300, 50});
+    window->SetActive(false);
+
+    Ui_Manager::Instance()->Maps = window;
+    A2_SceneObjectManager::Instance()->Maps = window;
+}
+
+// The two halves of the place-change transition; each hides itself when its clip has played.
+void BuildPassAnimations(SceneContext& ctx) {
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    struct Pass {
+        engine::Ref<GameObject> A2_SceneObjectManager::*field;
+        const char* name;
+    };
+    for (const Pass& p : {Pass{&A2_SceneObjectManager::PassAnimation_In, "PassAnimation_In"},
+                          Pass{&A2_SceneObjectManager::PassAnimation_Out, "PassAnimation_Out"}}) {
+        if (store->*p.field) continue;
+        GameObject* o = layout::Panel(ctx.canvas, p.name, {0, 0}, {layout::kScreenWidth, layout::kScreenHeight});
+        o->GetComponent<engine::Image>()->raycastTarget = false;
+        o->AddComponent<engine::Animation>()->clip = p.name;
+        o->AddComponent<AutoFalseAnimationWindows>();
+        o->SetActive(false);
+        store->*p.field = o;
+    }
+}
+
+// --- Home objects ---------------------------------------------------------------------------
+// Touchable furniture at home: tag "NPC", a collider, a "TakingBubble" child. The refrigerator is
+// the store's _NPC_Refrigerator (shown once bought).
+GameObject* Touchable(GameObject* place, const std::string& name, float x) {
+    GameObject* o = GameObject::Create(name, place);
+    o->tag = "NPC";
+    o->transform().localPosition = {x, -1.5f, 0};
+    o->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 2.4f};
+    return o;
+}
+
+void AddBubble(GameObject* o) {
+    GameObject* bubble = GameObject::Create("TakingBubble", o);
+    bubble->transform().localPosition = {0, 1.6f, 0};
+    auto* anim = bubble->AddComponent<engine::Animation>();
+    anim->clip = "TakingBubble";
+    anim->playAutomatically = false;
+}
+
+void BuildHomeObjects(MapsSwitchManager& maps) {
+    GameObject* home = maps.Home.get();
+    if (!home) {
+        engine::Log::Error("TownBuilder: 没有 Home");
+        return;
+    }
+    GameObject* door = Touchable(home, "NPC_Door", -6);
+    AddBubble(door);
+    door->AddComponent<NPC_Door>();
+
+    // The computer's label is child 0 of child 0 of child 0.
+    GameObject* computer = Touchable(home, "NPC_Computer", 0);
+    GameObject* screen = GameObject::Create("电脑屏幕", computer);
+    GameObject* content = GameObject::Create("屏幕内容", screen);
+    GameObject::Create("电脑名称", content)->AddComponent<engine::Text>()->text = "普通电脑";
+    AddBubble(computer);
+    computer->AddComponent<NPC_Computer>();
+
+    GameObject* drawer = Touchable(home, "NPC_Drawer", 2.2f);
+    AddBubble(drawer);
+    drawer->AddComponent<NPC_Drawer>();
+
+    GameObject* bed = Touchable(home, "NPC_Bed", 4.5f);
+    AddBubble(bed);
+    bed->AddComponent<NPC_Bed>();
+
+    GameObject* fridge = Touchable(home, "NPC_Refrigerator", -3);
+    AddBubble(fridge);
+    fridge->AddComponent<NPC_Refrigerator>();
+    A2_SceneObjectManager::Instance()->_NPC_Refrigerator = fridge;
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -92,6 +255,10 @@ void BuildMainScene(SceneContext& ctx) {
     BuildOptionsWindow(ctx, *npc);
     BuildPersonWindow(ctx);
     BuildLowerCorners(ctx);
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    BuildTownMap(ctx, *maps);
+    BuildPassAnimations(ctx);
+    BuildHomeObjects(*maps);
 }
 
 }  // namespace game::town
