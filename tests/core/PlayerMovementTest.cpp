@@ -22,6 +22,8 @@ protected:
         ASSERT_NE(pc, nullptr);
         ASSERT_TRUE(pc->enabled());
         ASSERT_TRUE(MapsSwitchManager::Instance()->Home->activeSelf());
+        // The furniture would take the presses meant for walking.
+        for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag("NPC")) o->SetActive(false);
     }
 
     float X() const { return player->transform().position().x; }
