@@ -216,6 +216,18 @@ void AddBubble(GameObject* o) {
     anim->playAutomatically = false;
 }
 
+// Every other place has its own way out too: a door where the player arrives, which opens the
+// town map like the home door.
+void BuildPlaceDoors(MapsSwitchManager& maps) {
+    for (const MapsSwitchManager::PlaceRow& row : MapsSwitchManager::kPlaces) {
+        GameObject* place = (maps.*row.place).get();
+        if (!place || place == maps.Home.get()) continue;
+        GameObject* door = Touchable(place, "NPC_Door", row.startX);
+        AddBubble(door);
+        door->AddComponent<NPC_Door>();
+    }
+}
+
 void BuildHomeObjects(MapsSwitchManager& maps) {
     GameObject* home = maps.Home.get();
     if (!home) {
@@ -259,6 +271,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildTownMap(ctx, *maps);
     BuildPassAnimations(ctx);
     BuildHomeObjects(*maps);
+    BuildPlaceDoors(*maps);
 }
 
 }  // namespace game::town

@@ -6,6 +6,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/core/save_manager.h"
+#include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/MapsSwitchManager.h"
 
@@ -238,7 +239,7 @@ struct HookCase {
     const char* name;
     std::function<GameObject*(MapsSwitchManager*)> place;
     std::vector<const char*> tasks;
-    std::vector<const char*> trees;  // tree keys started (logged while the controllers are absent)
+    std::vector<std::string> trees;  // tree keys started, in order
     std::function<void(ValueManager*, EventAndStoryManager*)> setup;
 };
 
@@ -286,7 +287,12 @@ TEST_F(MapsSwitchManagerTest, ArrivalHooksOfEachPlace) {
         values->AiweiFavorability = 0;
         story->Event_Xiaohua_3_Judger = 1;  // so only the case's own events are due
         if (c.setup) c.setup(values, story);
-        engine::Log::ClearCapture();
+        std::vector<std::string> started;
+        DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
+        for (auto* controller : {trees->小花对话Controller.get(), trees->艾薇对话Controller.get()}) {
+            ASSERT_NE(controller, nullptr);
+            controller->onTreeStart.AddListener([&started](const std::string& key) { started.push_back(key); });
+        }
         GameObject* place = c.place(maps);
         maps->Home->SetActive(false);
         place->SetActive(true);
@@ -297,8 +303,7 @@ TEST_F(MapsSwitchManagerTest, ArrivalHooksOfEachPlace) {
                                                [&](const char* t) { return std::string(t) == id; }) != c.tasks.end();
             EXPECT_EQ(TaskCount(id), expected ? 1 : 0) << id;
         }
-        for (const char* key : c.trees) EXPECT_TRUE(engine::Log::Contains(key)) << key;
-        EXPECT_EQ(engine::Log::CountContaining("对话树控制器缺失"), static_cast<int>(c.trees.size()));
+        EXPECT_EQ(started, c.trees);
     }
 }
 
