@@ -200,6 +200,10 @@ void BuildPassAnimations(SceneContext& ctx) {
 // --- Home objects ---------------------------------------------------------------------------
 // Touchable furniture at home: tag "NPC", a collider, a "TakingBubble" child. The refrigerator is
 // the store's _NPC_Refrigerator (shown once bought).
+// The doors stand a little in front of the player, so that the player standing at a door is not
+// the first thing under the pointer (the door takes only first hits).
+constexpr float kDoorZ = -0.5f;
+
 GameObject* Touchable(GameObject* place, const std::string& name, float x) {
     GameObject* o = GameObject::Create(name, place);
     o->tag = "NPC";
@@ -223,6 +227,7 @@ void BuildPlaceDoors(MapsSwitchManager& maps) {
         GameObject* place = (maps.*row.place).get();
         if (!place || place == maps.Home.get()) continue;
         GameObject* door = Touchable(place, "NPC_Door", row.startX);
+        door->transform().localPosition.z = kDoorZ;
         AddBubble(door);
         door->AddComponent<NPC_Door>();
     }
@@ -235,6 +240,7 @@ void BuildHomeObjects(MapsSwitchManager& maps) {
         return;
     }
     GameObject* door = Touchable(home, "NPC_Door", -6);
+    door->transform().localPosition.z = kDoorZ;
     AddBubble(door);
     door->AddComponent<NPC_Door>();
 
