@@ -1,19 +1,250 @@
 #include "game/phone/PhoneManager.h"
 
+#include <map>
+#include <memory>
+
+#include "game/core/A1_ScriptManager.h"
+#include "game/core/DelayedExecutionManager.h"
+#include "game/core/RoundManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kMemoListLimit = 15;  // children of NotesLists, its two fixed parts included
+constexpr int kFirstMemoChild = 2;
+
+void SetShown(GameObject* obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+
+GameObject* Child(GameObject* obj, int index) {
+    if (!obj || index < 0 || index >= obj->transform().childCount()) return nullptr;
+    return obj->transform().GetChild(index)->gameObject();
+}
+
+engine::Text* TextAt(GameObject* obj, int child, int grandChild) {
+    GameObject* o = Child(Child(obj, child), grandChild);
+    return o ? o->GetComponent<engine::Text>() : nullptr;
+}
+
+// The memo texts by index, read once from assets.
+const std::map<int, std::string>& MemoTexts() {
+    static const std::map<int, std::string> texts = [] {
+        std::map<int, std::string> out;
+        const char* path = "phone/memos.json";
+        auto text = engine::Assets::LoadText(path);
+        nlohmann::ordered_json doc;
+        if (!text || !engine::ParseJson(*text, doc, path)) {
+            engine::Log::Error(std::string("备忘录文本读取失败: ") + path);
+            return out;
+        }
+        for (const auto& m : doc.value("memos", nlohmann::ordered_json::array())) {
+            if (!m.contains("index") || !m.contains("text") || !m["index"].is_number_integer() ||
+                !m["text"].is_string()) {
+                engine::Log::Warning(std::string(path) + ": 备忘录条目格式错误,已跳过");
+                continue;
+            }
+            out[m["index"].get<int>()] = m["text"].get<std::string>();
+        }
+        return out;
+    }();
+    return texts;
+}
+
+std::string Today() {
+    RoundManager* rm = RoundManager::Instance();
+    return std::to_string(rm->Year) + "年" + std::to_string(rm->Mon) + "月" + std::to_string(rm->Day) + "日";
+}
+
+}  // namespace
+
+void PhoneManager::Awake() {
+    const bool developer = A1_ScriptManager::Instance()->调试模式;
+    SetShown(Btn_生成订单.get(), developer);
+    SetShown(Btn_生成新闻.get(), developer);
+}
+
+void PhoneManager::Start() {
+    for (auto* screen :
+         {&PhonePanel, &MessagePanel, &ChatPanel, &OrderPanel, &DayNewsPanel, &NewsDetailsPanel})
+        SetShown(screen->get(), false);
+    SetShown(ChatMessageList.get(), true);
+    for (auto* page : {&拼多多首页, &拼多多购买成功页面, &拼多多商品详情页, &备忘录界面, &饿团外卖首页})
+        SetShown(page->get(), false);
+    SetShown(NotesTemplate.get(), false);
+    备忘录存档初始化();
+}
+
+// ---- Unread dots ----
+
+void PhoneManager::SetPhoneDot(bool shown) {
+    SetShown(PhoneGreenPoint.get(), shown);
+    if (Btn_Phone)
+        if (auto* anim = Btn_Phone->GetComponent<engine::Animator>()) anim->SetBool("New", shown);
+}
+
+void PhoneManager::Add是否存在消息绿点Data(const std::string& _绿点位置, const std::string& _绿点标签) {
+    // One record per friend; every news item and memo keeps its own.
+    for (const auto& r : 消息绿点ListT)
+        if (r.绿点位置 == "微信" && r.绿点标签 == _绿点标签) return;
+    消息绿点ListT.emplace_back(_绿点位置, _绿点标签);
+}
+
+void PhoneManager::判断是否显示手机和图标消息绿点的封装函数(const std::string& 消息绿点位置,
+                                                            GameObject* 图标绿点) {
+    for (const auto& r : 消息绿点ListT) {
+        SetPhoneDot(true);
+        if (r.绿点位置 == 消息绿点位置) {
+            SetShown(图标绿点, true);
+            return;
+        }
+    }
+}
+
+void PhoneManager::判断是否隐藏手机和图标绿点的封装函数(const std::string& 绿点位置,
+                                                        const std::string& 绿点标签, GameObject* 图标绿点) {
+    for (auto it = 消息绿点ListT.begin(); it != 消息绿点ListT.end(); ++it)
+        if (it->绿点标签 == 绿点标签) {
+            消息绿点ListT.erase(it);
+            break;
+        }
+    SetPhoneDot(false);
+    SetShown(图标绿点, false);
+    engine::Ref<GameObject> icon = 图标绿点;
+    auto redraw = [this, 绿点位置, icon] {
+        for (const auto& r : 消息绿点ListT) {
+            SetPhoneDot(true);
+            if (r.绿点位置 == 绿点位置) SetShown(icon.get(), true);
+        }
+    };
+    if (DelayedExecutionManager* later = DelayedExecutionManager::Instance())
+        later->ExecuteWithDelay(0.2f, redraw, this);
+    else
+        Invoke(redraw, 0.2f);
+}
+
+void PhoneManager::遍历清空指定消息绿点的封装函数(const std::string& name) {
+    for (int i = static_cast<int>(消息绿点ListT.size()) - 1; i >= 0; --i)
+        if (消息绿点ListT[i].绿点位置 == name) 消息绿点ListT.erase(消息绿点ListT.begin() + i);
+    auto hideOwnDots = [](GameObject* list, const char* cloneName, int dotChild) {
+        if (!list) return;
+        const auto& kids = list->children();
+        for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
+            if (kids[i]->name == cloneName) SetShown(Child(kids[i].get(), dotChild), false);
+    };
+    if (name == "新闻") {
+        hideOwnDots(NewsLists.get(), "News(Clone)", 5);
+        判断是否隐藏手机和图标绿点的封装函数("新闻", "新闻", DayNewsGreenPoint.get());
+    } else if (name == "备忘录") {
+        hideOwnDots(NotesLists.get(), "Notes(Clone)", 1);
+        判断是否隐藏手机和图标绿点的封装函数("备忘录", "备忘录", NoteGreenPoint.get());
+    }
+}
+
+// ---- Memos ----
+
+const std::string* PhoneManager::备忘录文本(int NotesIndex) {
+    const auto& texts = MemoTexts();
+    auto it = texts.find(NotesIndex);
+    return it == texts.end() ? nullptr : &it->second;
+}
+
+void PhoneManager::Add备忘录信息(int _备忘录索引, const std::string& _备忘录内容, const std::string& _时间) {
+    备忘录信息ListT.emplace_back(_备忘录索引, _备忘录内容, _时间);
+}
+
+void PhoneManager::CreateNotes(int NotesIndex) {
+    if (!NotesTemplate || !NotesLists) {
+        engine::Log::Warning("PhoneManager.CreateNotes: 备忘录模板或列表未设置");
+        return;
+    }
+    GameObject* memo = engine::Instantiate(NotesTemplate.get(), NotesLists.get());
+    if (NotesLists->transform().childCount() > kMemoListLimit) {
+        GameObject* oldest = Child(NotesLists.get(), kFirstMemoChild);
+        engine::Text* text = TextAt(oldest, 0, 0);
+        engine::Text* date = TextAt(oldest, 0, 2);
+        if (text && date)
+            for (int i = static_cast<int>(备忘录信息ListT.size()) - 1; i >= 0; --i)
+                if (备忘录信息ListT[i].备忘录内容 == text->text && 备忘录信息ListT[i].时间 == date->text) {
+                    备忘录信息ListT.erase(备忘录信息ListT.begin() + i);
+                    break;
+                }
+        if (oldest) engine::Destroy(oldest);
+    }
+    engine::Ref<GameObject> self = memo;
+    auto later = [this](float seconds, std::function<void()> fn) {
+        if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
+            d->ExecuteWithDelay(seconds, std::move(fn), this);
+        else
+            Invoke(std::move(fn), seconds);
+    };
+    later(0.01f, [self] {
+        if (!self) return;
+        self->SetActive(true);
+        SetShown(Child(self.get(), 1), true);
+        if (engine::Text* date = TextAt(self.get(), 0, 2)) date->text = Today();
+    });
+    Add是否存在消息绿点Data("备忘录", "备忘录");
+    判断是否显示手机和图标消息绿点的封装函数("备忘录", NoteGreenPoint.get());
+    if (auto* button = memo->GetComponent<engine::Button>()) {
+        button->onClick.RemoveAllListeners();
+        // Only the first opening of a memo reads it: a second press must not take another memo's record.
+        auto read = std::make_shared<bool>(false);
+        button->onClick.AddListener([this, read] {
+            if (*read) return;
+            *read = true;
+            判断是否隐藏手机和图标绿点的封装函数("备忘录", "备忘录", NoteGreenPoint.get());
+        });
+    }
+    later(0.01f, [this, self, NotesIndex] {
+        if (!self) return;
+        engine::Text* text = TextAt(self.get(), 0, 0);
+        engine::Text* date = TextAt(self.get(), 0, 2);
+        if (const std::string* t = 备忘录文本(NotesIndex)) {
+            if (text) text->text = *t;
+        } else {
+            engine::Log::Warning("没有这个备忘录索引: " + std::to_string(NotesIndex));
+        }
+        Add备忘录信息(NotesIndex, text ? text->text : std::string(), date ? date->text : std::string());
+    });
+}
+
+void PhoneManager::CreateNotes_初始化(int /*NotesIndex*/, const std::string& _新闻内容,
+                                      const std::string& _新闻时间) {
+    if (!NotesTemplate || !NotesLists) {
+        engine::Log::Warning("PhoneManager.CreateNotes_初始化: 备忘录模板或列表未设置");
+        return;
+    }
+    GameObject* memo = engine::Instantiate(NotesTemplate.get(), NotesLists.get());
+    engine::Ref<GameObject> self = memo;
+    auto fill = [self, _新闻内容, _新闻时间] {
+        if (!self) return;
+        self->SetActive(true);
+        if (engine::Text* text = TextAt(self.get(), 0, 0)) text->text = _新闻内容;
+        if (engine::Text* date = TextAt(self.get(), 0, 2)) date->text = _新闻时间;
+    };
+    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
+        d->ExecuteWithDelay(0.1f, fill, this);
+    else
+        Invoke(fill, 0.1f);
+}
+
+void PhoneManager::备忘录存档初始化() {
+    for (const auto& r : 备忘录信息ListT) {
+        if (r.备忘录内容.empty() && r.时间.empty()) continue;
+        CreateNotes_初始化(r.备忘录索引, r.备忘录内容, r.时间);
+    }
+}
+
+// ---- Online shop (built with the shop) ----
+
 void PhoneManager::随机刷新商品_纵向() {
     engine::NotBuiltYet("PhoneManager.随机刷新商品_纵向");
 }
 
 void PhoneManager::拼多多已购买物品到货() {
     engine::NotBuiltYet("PhoneManager.拼多多已购买物品到货");
-}
-
-void PhoneManager::CreateNotes(int /*NotesIndex*/) {
-    engine::NotBuiltYet("PhoneManager.CreateNotes");
-}
-
-void PhoneManager::遍历清空指定消息绿点的封装函数(const std::string& /*name*/) {
-    engine::NotBuiltYet("PhoneManager.遍历清空指定消息绿点的封装函数");
 }
 
 engine::GameObject* PhoneManager::FindDeepChild(engine::GameObject* parent, const std::string& name) {

@@ -1,26 +1,91 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 
+// One unread dot: the app it belongs to ("微信", "新闻", "备忘录") and, for chat, the friend's dot tag.
+struct 是否存在消息绿点 {
+    std::string 绿点位置;
+    std::string 绿点标签;
+    是否存在消息绿点() = default;
+    是否存在消息绿点(std::string 位置, std::string 标签)
+        : 绿点位置(std::move(位置)), 绿点标签(std::move(标签)) {}
+};
+
+// One memo of the phone: its index, the text as shown and the date it was made.
+struct 备忘录信息数据 {
+    int 备忘录索引 = 0;
+    std::string 备忘录内容;
+    std::string 时间;
+    备忘录信息数据() = default;
+    备忘录信息数据(int 索引, std::string 内容, std::string 日期)
+        : 备忘录索引(索引), 备忘录内容(std::move(内容)), 时间(std::move(日期)) {}
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(备忘录信息数据, 备忘录索引, 备忘录内容, 时间)
+
 // The in-game phone: chats, online shop, news and memos.
-class PhoneManager : public engine::Component {
+class PhoneManager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<PhoneManager> _instance;
     static PhoneManager* Instance() { return engine::FindOrCreateInstance(_instance, "PhoneManager"); }
 
+    // Shell and unread dots (scene).
+    engine::Ref<engine::GameObject> Btn_Phone, PhoneGreenPoint, PhonePanel;
+    engine::Ref<engine::GameObject> ChatGreenPoint, DayNewsGreenPoint, NoteGreenPoint;
+    engine::Ref<engine::GameObject> Icon_Message, Icon_Chat, Icon_Shop, Icon_Order, Icon_DayNews, Icon_Note;
+    engine::Ref<engine::GameObject> MessageContent, Message;
+    engine::Ref<engine::GameObject> Dialog_PhoneBackBtnInteraction, Dialog_ChatBackBtnInteraction;
+    engine::Ref<engine::GameObject> Btn_生成订单, Btn_生成新闻;  // developer buttons
+    engine::Ref<engine::GameObject> ChatMessageList;
+    int Icon_MessagePointedNumber = 0;  // kept in the save only
+    std::vector<是否存在消息绿点> 消息绿点ListT;
+
     // Screens of the phone (scene).
     engine::Ref<engine::GameObject> MessagePanel, ChatPanel, DayNewsPanel, NewsDetailsPanel, OrderPanel,
         OrderSelectStaff_Panel;
-    engine::Ref<engine::GameObject> 备忘录界面, 新闻界面, 拼多多首页, 拼多多购买成功页面, 拼多多商品详情页, 饿团外卖首页;
+    engine::Ref<engine::GameObject> 备忘录界面, 新闻界面, 拼多多首页, 拼多多购买成功页面, 拼多多商品详情页,
+        饿团外卖首页;
 
+    // Memos: the list parent (two fixed children first), the memo template and the saved records.
+    engine::Ref<engine::GameObject> NotesLists, NotesTemplate;
+    std::vector<备忘录信息数据> 备忘录信息ListT;
+    // News list parent (its items are hidden when the phone closes on the news screen).
+    engine::Ref<engine::GameObject> NewsLists;
+
+    std::string SaveTypeName() const override { return "PhoneManager"; }
+    void DeclareSavedFields(engine::SaveFields& f) override {
+        f.Field("备忘录信息ListT", 备忘录信息ListT);
+        f.Field("Icon_MessagePointedNumber", Icon_MessagePointedNumber);
+    }
+
+    void Awake() override;
+    void Start() override;
+
+    // Unread dots.
+    void Add是否存在消息绿点Data(const std::string& _绿点位置, const std::string& _绿点标签);
+    void 判断是否显示手机和图标消息绿点的封装函数(const std::string& 消息绿点位置,
+                                                  engine::GameObject* 图标绿点);
+    void 判断是否隐藏手机和图标绿点的封装函数(const std::string& 绿点位置, const std::string& 绿点标签,
+                                              engine::GameObject* 图标绿点);
     void 遍历清空指定消息绿点的封装函数(const std::string& name);
+
+    // Memos.
+    void CreateNotes(int NotesIndex);
+    void CreateNotes_初始化(int NotesIndex, const std::string& _新闻内容, const std::string& _新闻时间);
+    void 备忘录存档初始化();
+    void Add备忘录信息(int _备忘录索引, const std::string& _备忘录内容, const std::string& _时间);
+    // The text of a memo index, or null for an index outside the table.
+    static const std::string* 备忘录文本(int NotesIndex);
 
     void 随机刷新商品_纵向();
     void 拼多多已购买物品到货();
-    void CreateNotes(int NotesIndex);
 
     // The first descendant named `name`: a direct child first, otherwise depth-first through
     // each child's subtree in child order; null when there is none.
     static engine::GameObject* FindDeepChild(engine::GameObject* parent, const std::string& name);
+
+private:
+    void SetPhoneDot(bool shown);
 };

@@ -16,5 +16,6 @@ public:
     std::string 是否双倍收获作物 = "否";
     std::string 是否免治疗费 = "否";
     bool 是否显示垃圾回收站广告按钮 = false;
+    engine::Ref<engine::GameObject> 回收站广告按钮;  // scrap-price ad button of the shop window
 
 };
