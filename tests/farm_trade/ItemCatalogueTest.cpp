@@ -400,3 +400,25 @@ TEST_F(ItemTableTest, SavedListKeepsIconNamesAndRestoresThePictures) {
 }
 
 }  // namespace
+
+namespace {
+
+using MainSceneItemsTest = GameFixture;
+
+TEST_F(MainSceneItemsTest, BackpackButtonListsTheStartingSeeds) {
+    LoadMainScene();
+    rt().StepFrames(2, kFrame);
+    GameObject* button = GameObject::Find("Btn_背包");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->GetComponent<engine::Button>()->Press());
+    rt().Step(kFrame);
+    ItemAndShopManager* items = ItemAndShopManager::Instance();
+    EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_5_Backpack->activeSelf());
+    std::vector<std::string> names;
+    for (const auto& c : items->背包商品父物体->children())
+        if (c->activeSelf())
+            names.push_back(c->transform().GetChild(3)->gameObject()->GetComponent<engine::Text>()->text);
+    EXPECT_EQ(names, (std::vector<std::string>{"蔬菜作物种子", "水果作物种子", "粮食作物种子"}));
+}
+
+}  // namespace
