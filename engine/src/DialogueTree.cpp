@@ -212,6 +212,9 @@ std::optional<DialogueTree> DialogueTree::Parse(std::string_view text, std::stri
         doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
         return fail("", "JSON解析失败, 第" + std::to_string(e.byte) + "字节");
+    } catch (const std::exception& e) {
+        // nlohmann reports a number too large for a double as out_of_range, not parse_error.
+        return fail("", std::string("JSON解析失败: ") + e.what());
     }
     if (!doc.is_object()) return fail("", "顶层不是对象");
 

@@ -6,6 +6,14 @@ std::string DumpJson(const nlohmann::ordered_json& value, int indent) {
     return value.dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+nlohmann::json ParseJsonOrDiscarded(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    } catch (const std::exception&) {
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string_view what) {
     try {
         out = nlohmann::ordered_json::parse(text.begin(), text.end());

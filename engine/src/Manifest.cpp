@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -21,7 +22,7 @@ const float* Manifest::Find(std::string_view name) {
 
 bool Manifest::Merge(std::string_view json, std::string_view source) {
     EnsureLoaded();
-    const auto doc = nlohmann::json::parse(json, nullptr, false);
+    const auto doc = ParseJsonOrDiscarded(json);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("entries")) {
         Log::Error("资源清单格式错误: " + std::string(source));
         return false;

@@ -1,3 +1,4 @@
+#include "engine/Json.h"
 #include "engine/Settings.h"
 
 #include <cctype>
@@ -20,7 +21,7 @@ std::optional<std::string> FromFile(std::string_view key) {
     if (!path) return std::nullopt;
     const auto text = ReadWholeFile(*path);
     if (!text) return std::nullopt;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = ParseJsonOrDiscarded(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error("设置文件格式错误: " + *path);
         return std::nullopt;

@@ -29,7 +29,7 @@ const nlohmann::json& Texts() {
     static const nlohmann::json texts = [] {
         const auto raw = engine::Assets::LoadText(kEndingsAsset);
         if (!raw) return nlohmann::json::object();
-        nlohmann::json parsed = nlohmann::json::parse(*raw, nullptr, false);
+        nlohmann::json parsed = engine::ParseJsonOrDiscarded(*raw);
         if (parsed.is_discarded() || !parsed.is_object()) {
             engine::Log::Error(std::string("结局文本格式错误: ") + kEndingsAsset);
             return nlohmann::json::object();

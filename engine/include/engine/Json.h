@@ -12,6 +12,9 @@ namespace engine {
 std::string DumpJson(const nlohmann::ordered_json& value, int indent = -1);
 // Parses text; on failure logs "<what>: JSON解析失败 ..." with the byte position and returns false.
 bool ParseJson(std::string_view text, nlohmann::ordered_json& out, std::string_view what);
+// Parses without throwing: a discarded value on any error. (nlohmann's own no-exception mode still
+// throws on a number too large for a double.)
+nlohmann::json ParseJsonOrDiscarded(std::string_view text);
 
 // Records declare their JSON form once (ENGINE_JSON_RECORD keeps the declaration order of keys).
 template <class T>

@@ -1,0 +1,14 @@
+// Effect strings: whatever the text, the change path applies what it can and never crashes.
+#include <cstddef>
+#include <cstdint>
+
+#include "GameFuzzWorld.h"
+#include "game/core/ValueManager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::EnsureMainScene();
+    ValueManager::Instance()->属性变更整合封装函数("WIN2", fuzzing::Text(data, size));
+    engine::Runtime::Get().Step(1.0f / 30.0f);
+    engine::Log::ClearCapture();
+    return 0;
+}

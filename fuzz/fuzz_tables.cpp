@@ -1,0 +1,27 @@
+// The task, achievement and dialogue tables: any text is read line by line, bad lines skipped.
+#include <cstddef>
+#include <cstdint>
+
+#include "GameFuzzWorld.h"
+#include "game/core/AchievementManagement.h"
+#include "game/core/TaskManager.h"
+#include "game/story/DialogManager.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzing::EnsureMainScene();
+    const std::string text = fuzzing::Text(data, size);
+    auto* dialog = DialogManager::Instance();
+    dialog->dialogDataFile = text;
+    dialog->ReadText();
+    (void)dialog->FindRow(29);
+    auto* achievements = AchievementManagement::Instance();
+    achievements->成就信息csv文件 = text;
+    achievements->读取成就表信息并存入成就初始信息到类();
+    auto* tasks = TaskManager::Instance();
+    tasks->任务信息csv文件 = text;
+    tasks->Awake();
+    tasks->创建任务("1");
+    engine::Runtime::Get().RunFor(0.4, 1.0f / 30.0f);
+    engine::Log::ClearCapture();
+    return 0;
+}
