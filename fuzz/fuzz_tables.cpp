@@ -1,10 +1,11 @@
-// The task, achievement and dialogue tables: any text is read line by line, bad lines skipped.
+// The task, achievement, dialogue and item tables: any text is read line by line, bad lines skipped.
 #include <cstddef>
 #include <cstdint>
 
 #include "GameFuzzWorld.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/TaskManager.h"
+#include "game/farm_trade/ItemAndShopManager.h"
 #include "game/story/DialogManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,6 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto* achievements = AchievementManagement::Instance();
     achievements->成就信息csv文件 = text;
     achievements->读取成就表信息并存入成就初始信息到类();
+    auto* items = ItemAndShopManager::Instance();
+    items->物品信息CSV文件 = text;
+    items->物品和商品信息类ListT.clear();
+    items->Awake();
+    (void)items->根据物品名字找到数据类中的数据("青菜");
     auto* tasks = TaskManager::Instance();
     tasks->任务信息csv文件 = text;
     tasks->Awake();
