@@ -13,6 +13,7 @@ inline const std::vector<NamedDialogRow>& NamedDialogRows() {
         {29, "ValueManager.SettlementNextMonthFixedCharges: month-end charges"},
         {1036001, "RoundManager round start: a lease is about to run out"},
         {1224001, "ValueManager round-start mood rule: mood too low"},
+        {1208001, "MapsSwitchManager.未解锁地图按钮调用的函数: a place not unlocked yet"},
     };
     return rows;
 }

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Physics2D.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
 #include "game/core/RoundManager.h"
@@ -31,6 +34,25 @@ std::vector<engine::Button*> pressableButtons() {
     for (auto* b : engine::FindObjectsOfType<engine::Button>())
         if (b->interactable && b->isActiveAndEnabled()) out.push_back(b);
     return out;
+}
+
+// People and objects a player could tap now: active, tagged "NPC", with an enabled collider.
+std::vector<engine::GameObject*> touchables() {
+    std::vector<engine::GameObject*> out;
+    for (auto* o : engine::GameObject::FindGameObjectsWithTag("NPC")) {
+        auto* c = o->GetComponent<engine::Collider2D>();
+        if (c && c->enabled()) out.push_back(o);
+    }
+    return out;
+}
+
+// Taps an object where the camera shows it: the first tap walks the player there, the second touches.
+bool tapObject(engine::GameObject* target) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return false;
+    const engine::Vector3 p = cam->WorldToScreenPoint(target->transform().position());
+    engine::Input::InjectPress({p.x, p.y});
+    return true;
 }
 
 class SoakTest : public ::testing::Test {
@@ -86,9 +108,22 @@ TEST_F(SoakTest, RandomPlayStaysConsistent) {
     ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("MainScene"));
     settle(1.0);
     engine::Log::ClearCapture();
-    int presses = 0, roundsPlayed = 0;
+    int presses = 0, touches = 0, roundsPlayed = 0;
     for (int round = 0; round < rounds; ++round) {
         for (int a = 0; a < actionsPerRound; ++a) {
+            auto people = touchables();
+            if (!people.empty() && engine::Random::Range(0, 3) == 0) {
+                engine::GameObject* target =
+                    people[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(people.size())))];
+                const engine::Ref<engine::GameObject> alive(target);
+                if (tapObject(target)) {
+                    settle(2.0);
+                    if (alive && alive->activeInHierarchy()) tapObject(alive.get());
+                    settle(0.5);
+                    ++touches;
+                }
+                continue;
+            }
             auto buttons = pressableButtons();
             if (buttons.empty()) break;
             buttons[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(buttons.size())))]->Press();
@@ -113,5 +148,5 @@ TEST_F(SoakTest, RandomPlayStaysConsistent) {
     }
     EXPECT_GT(presses, 0) << "the bot found nothing to press";
     EXPECT_GT(roundsPlayed, 0);
-    std::printf("soak: %d presses, %d rounds checked\n", presses, roundsPlayed);
+    std::printf("soak: %d presses, %d touches, %d rounds checked\n", presses, touches, roundsPlayed);
 }
