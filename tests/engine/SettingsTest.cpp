@@ -13,7 +13,9 @@ class SettingsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = std::string(COUNTY_TOWN_BINARY_DIR) + "/test-data/settings";
+        // One directory per test: ctest runs the tests of this suite in parallel processes.
+        dir = std::string(COUNTY_TOWN_BINARY_DIR) + "/test-data/settings-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
         DataDirectory::Set(dir);
     }
