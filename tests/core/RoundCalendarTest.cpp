@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "RoundLabels.h"
 #include "game/core/RoundManager.h"
 
 using engine::GameObject;
@@ -19,20 +20,14 @@ protected:
     void SetUp() override {
         Runtime::Reset();
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
-            rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            auto label = [](const char* name) {
-                return GameObject::Create(name)->AddComponent<engine::Text>();
-            };
-            roundText = label("RoundText");
-            yearText = label("YearText");
-            monDayText = label("MonAndDayText");
-            animDate = label("Animation_日期");
-            animDays = label("Animation_第几天");
-            rm->RoundText = roundText;
-            rm->YearText = yearText;
-            rm->MonAndDayText = monDayText;
-            rm->Animation_日期 = animDate;
-            rm->Animation_第几天 = animDays;
+            RoundLabels labels;
+            labels.Build();
+            rm = labels.rm;
+            roundText = labels.roundText;
+            yearText = labels.yearText;
+            monDayText = labels.monDayText;
+            animDate = labels.animDate;
+            animDays = labels.animDays;
         });
     }
     void TearDown() override { Runtime::Reset(); }

@@ -1,3 +1,4 @@
+#include "RoundLabels.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,20 +49,14 @@ protected:
         trigger = nullptr;
         Runtime::Get().RegisterScene("T", [this](engine::Scene&) {
             GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
-            rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            auto label = [](const char* name) {
-                return GameObject::Create(name)->AddComponent<engine::Text>();
-            };
-            roundText = label("RoundText");
-            yearText = label("YearText");
-            monDayText = label("MonAndDayText");
-            animDate = label("Animation_日期");
-            animDays = label("Animation_第几天");
-            rm->RoundText = roundText;
-            rm->YearText = yearText;
-            rm->MonAndDayText = monDayText;
-            rm->Animation_日期 = animDate;
-            rm->Animation_第几天 = animDays;
+            RoundLabels labels;
+            labels.Build();
+            rm = labels.rm;
+            roundText = labels.roundText;
+            yearText = labels.yearText;
+            monDayText = labels.monDayText;
+            animDate = labels.animDate;
+            animDays = labels.animDays;
             store = GameObject::Create("A2_SceneObjectManager")->AddComponent<A2_SceneObjectManager>();
             player = GameObject::Create("Player");
             player->transform().localPosition = {4, -2, 0};
