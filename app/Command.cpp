@@ -91,6 +91,7 @@ Command ParseCommand(std::string_view line) {
     }
     if (!rest.empty()) return bad("看不懂的命令：" + trimmed + "（输入 help 查看命令）");
     if (word == "look") c.kind = CommandKind::Look;
+    else if (word == "ids") c.kind = CommandKind::Ids;
     else if (word == "help" || word == "?") c.kind = CommandKind::Help;
     else if (word == "quit" || word == "exit") c.kind = CommandKind::Quit;
     else return bad("看不懂的命令：" + trimmed + "（输入 help 查看命令）");
@@ -101,11 +102,14 @@ const char* HelpText() {
     return "命令：\n"
            "  N 或 p N      按下编号为 N 的按钮\n"
            "  p 文字        按下第一个文字里含有“文字”的按钮\n"
+           "  p 对象名      按下对象名是它的按钮（脚本用，如 p Btn_Next）\n"
            "  t N           走过去并点人或物 N\n"
            "  t 名字        走过去并点名字里含有“名字”的人或物\n"
+           "  t 对象名      走过去并点对象名是它的人或物（脚本用，如 t NPC_Bed）\n"
            "  m X           走到横坐标 X\n"
            "  w S           等 S 秒\n"
            "  look          重新显示画面\n"
+           "  ids           列出本屏按钮、人和物的对象名（写脚本用）\n"
            "  log [N]       显示最后 N 行日志（默认 20 行）\n"
            "  help          显示本帮助\n"
            "  quit          退出\n";

@@ -14,6 +14,7 @@ enum class CommandKind {
     Wait,         // "w S"
     Move,         // "m X"
     Look,         // "look"
+    Ids,          // "ids": the object names behind the screen
     ShowLog,      // "log [N]"
     Help,         // "help"
     Quit,         // "quit"

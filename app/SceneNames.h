@@ -28,10 +28,11 @@ inline constexpr BarEntry kBar[] = {
     {"C3ValueText", "脑力", 2}, {"C4ValueText", "魅力", 2}, {"NextMonthFixedChargesText", "下月固定支出", 3},
 };
 
-// The town's place objects under the world; exactly one is shown at a time.
-inline constexpr std::string_view kPlaces[] = {
-    "Home",         "ADshop",      "GovernmentCenter", "NetBar",     "PublicStore", "BuildingSite", "Hometown",
-    "Market",       "UiWorkingRoom", "BigFarmland",    "HighSchool", "Stadium",     "Hospital",
+// What the player reads for a scene.
+struct SceneTitle {
+    std::string_view scene;
+    std::string_view title;
 };
+inline constexpr SceneTitle kSceneTitles[] = {{"Menu", "主菜单"}, {"MainScene", "县城"}};
 
 }  // namespace host::names

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <set>
 
+#include "app/DisplayNames.h"
 #include "app/SceneNames.h"
 #include "app/TerminalText.h"
 #include "app/WorldQuery.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace host {
 namespace {
@@ -92,7 +94,8 @@ struct Collector {
         auto* toggle = o.GetComponent<engine::Toggle>();
         if ((b && b->enabled()) || (toggle && toggle->enabled())) {
             std::string text = textsOf(o);
-            if (text.empty()) text = "（" + o.name + "）";
+            if (text.empty()) text = DisplayNames::Game().NameOf(o);
+            if (text.empty()) text = "（按钮）";
             if (!(b && b->enabled())) text += toggle->isOn() ? "（开）" : "（关）";
             items.push_back({true, text, 0, screenOf(o)});
             controlOf.push_back(const_cast<GameObject*>(&o));
@@ -131,10 +134,13 @@ std::vector<std::vector<size_t>> readingRows(const std::vector<ScreenItem>& item
     return rows;
 }
 
-GameObject* currentPlace(const std::vector<GameObject*>& worlds) {
-    for (std::string_view place : names::kPlaces)
+GameObject* currentPlace(const std::vector<GameObject*>& worlds, std::string* label) {
+    for (const auto& row : MapsSwitchManager::kPlaces)
         for (GameObject* w : worlds)
-            if (GameObject* found = findActive(w, place); found && found != w) return found;
+            if (GameObject* found = findActive(w, row.name); found && found != w) {
+                *label = row.label;
+                return found;
+            }
     // A scene without the town's places: the first shown child that holds something to touch.
     for (GameObject* w : worlds)
         for (const auto& child : w->children()) {
@@ -182,9 +188,17 @@ bool IsTouchable(const GameObject& object) {
            HasEnabledCollider(object);
 }
 
+bool HasWindow(const ScreenModel& model, std::string_view id) {
+    for (const auto& w : model.windows)
+        if (w.name == id) return true;
+    return false;
+}
+
 ScreenModel CaptureScreen() {
     ScreenModel m;
     m.sceneName = engine::Runtime::Get().activeSceneName();
+    for (const auto& t : names::kSceneTitles)
+        if (t.scene == m.sceneName) m.sceneTitle = t.title;
     const auto canvases = rootsNamed(names::kCanvas);
 
     std::set<const Text*> barTexts;
@@ -224,7 +238,8 @@ ScreenModel CaptureScreen() {
                 for (size_t i : rowIdx) {
                     ScreenItem item = col.items[i];
                     if (item.isButton && col.pressable[i]) {
-                        m.buttons.push_back({col.controlOf[i], PlainText(item.text), item.screen});
+                        m.buttons.push_back(
+                            {col.controlOf[i], col.controlOf[i]->name, PlainText(item.text), item.screen});
                         item.number = static_cast<int>(m.buttons.size());
                     }
                     row.push_back(std::move(item));
@@ -242,9 +257,13 @@ ScreenModel CaptureScreen() {
     }
 
     const auto worlds = rootsNamed(names::kWorld);
-    GameObject* place = currentPlace(worlds);
+    std::string placeLabel;
+    GameObject* place = currentPlace(worlds, &placeLabel);
     m.hasPlace = place != nullptr;
-    if (place) m.placeName = place->name;
+    if (place) {
+        m.placeId = place->name;
+        m.placeName = placeLabel.empty() ? place->name : placeLabel;
+    }
     GameObject* player = FindPlayer();
     if (player) {
         m.hasPlayer = true;
@@ -255,7 +274,9 @@ ScreenModel CaptureScreen() {
             if (!IsTouchable(o)) return true;
             ShownThing t;
             t.object = const_cast<GameObject*>(&o);
-            t.name = o.name;
+            t.id = o.name;
+            t.name = DisplayNames::Game().NameOf(o);
+            if (t.name.empty()) t.name = o.name;
             if (player) {
                 t.hasDistance = true;
                 t.distance = engine::Vector3::Distance(player->transform().position(), o.transform().position());
@@ -275,7 +296,7 @@ ScreenModel CaptureScreen() {
 }
 
 std::string RenderScreen(const ScreenModel& m, bool colour) {
-    std::string out = rule("场景 " + m.sceneName);
+    std::string out = rule(m.sceneTitle);
     for (const auto& line : m.bar) {
         std::string text = " ";
         for (size_t i = 0; i < line.size(); ++i) {
@@ -286,7 +307,7 @@ std::string RenderScreen(const ScreenModel& m, bool colour) {
         appendLines(out, "", text);
     }
     for (const auto& win : m.windows) {
-        out += rule(win.name.empty() ? std::string("画面") : "窗口 " + win.name);
+        out += rule(win.name.empty() ? std::string("画面") : std::string("窗口"));
         for (const auto& row : win.rows) {
             auto shown = [&](const ScreenItem& item) {
                 if (!item.isButton) return item.text;
@@ -308,7 +329,7 @@ std::string RenderScreen(const ScreenModel& m, bool colour) {
         for (const auto& t : m.toasts) appendLines(out, "  ", ToTerminal(t, colour));
     }
     if (m.hasPlace || !m.things.empty()) {
-        std::string title = m.hasPlace ? "地点 " + m.placeName : "周围";
+        std::string title = m.hasPlace ? "地点 " + m.placeName : std::string("周围");
         if (m.hasPlayer) title += "（你在 x = " + distanceText(m.playerX) + "）";
         out += rule(title);
         if (m.things.empty()) out += "  （现在没有能点的人或物）\n";

@@ -2,6 +2,7 @@
 // What the player sees, read off the loaded scenes: the head-up bar, the open windows with their
 // labels and buttons, toasts, and the current place with the people and objects one can touch.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -24,13 +25,15 @@ struct ShownWindow {
 // A button or a toggle (pressed the same way).
 struct ShownButton {
     engine::Ref<engine::GameObject> control;
+    std::string id;    // the control's object name, for scripts
     std::string text;  // shown text, markup dropped
     engine::Vector2 screen;
 };
 
 struct ShownThing {
     engine::Ref<engine::GameObject> object;
-    std::string name;
+    std::string id;    // the object's name, for scripts
+    std::string name;  // what the player reads
     bool hasDistance = false;
     float distance = 0;  // from the player
 };
@@ -41,12 +44,14 @@ struct BarCell {
 };
 
 struct ScreenModel {
-    std::string sceneName;
+    std::string sceneName;   // the scene's id
+    std::string sceneTitle;  // what the player reads for it; may be empty
     std::vector<std::vector<BarCell>> bar;  // lines of the head-up bar
     std::vector<ShownWindow> windows;
     std::vector<std::string> toasts;
     bool hasPlace = false;
-    std::string placeName;
+    std::string placeId;
+    std::string placeName;  // the place's name on the town map
     bool hasPlayer = false;
     float playerX = 0;  // where the player stands along the place
     std::vector<ShownThing> things;    // touchable, numbered from 1
@@ -54,6 +59,8 @@ struct ScreenModel {
 };
 
 ScreenModel CaptureScreen();
+// Whether a window of that object name is open on the screen (tests and scripts look by id).
+bool HasWindow(const ScreenModel& model, std::string_view id);
 std::string RenderScreen(const ScreenModel& model, bool colour);
 
 // The player object, or null.

@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <istream>
@@ -78,7 +79,30 @@ bool takesPresses(const GameObject& o) {
     return (b && b->enabled()) || (t && t->enabled());
 }
 
+constexpr const char* kIdsHint = "（脚本里也可以用对象名：p Btn_Next、t NPC_Bed；ids 列出本屏的对象名）";
+
+// The object names behind what the screen shows, for writing scripts.
+std::string IdsText(const ScreenModel& m) {
+    std::string out = "场景 " + m.sceneName;
+    if (m.hasPlace) out += "，地点 " + m.placeId;
+    for (const auto& w : m.windows)
+        if (!w.name.empty()) out += "\n窗口 " + w.name;
+    for (size_t i = 0; i < m.buttons.size(); ++i)
+        out += "\n[" + std::to_string(i + 1) + "] " + m.buttons[i].id;
+    for (size_t i = 0; i < m.things.size(); ++i)
+        out += "\n(" + std::to_string(i + 1) + ") " + m.things[i].id;
+    return out;
+}
+
 }  // namespace
+
+bool SameId(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 std::string DefaultDataDir() { return engine::DataDirectory::Default(); }
 
@@ -262,8 +286,9 @@ CommandOutcome Session::Execute(std::string_view line) {
         return out;
     };
     switch (cmd.kind) {
-        case CommandKind::None:
-        case CommandKind::Look: return out;
+        case CommandKind::None: return out;
+        case CommandKind::Look: out.message = kIdsHint; return out;
+        case CommandKind::Ids: out.message = IdsText(Capture()); return out;
         case CommandKind::Bad: return badLine(cmd.error);
         case CommandKind::Help: out.message = HelpText(); return out;
         case CommandKind::Quit:
@@ -292,10 +317,12 @@ CommandOutcome Session::Execute(std::string_view line) {
                 found = &screen.buttons[static_cast<size_t>(cmd.number - 1)];
             } else {
                 for (const auto& b : screen.buttons)
-                    if (engine::utf8::Contains(b.text, cmd.text)) {
+                    if (SameId(b.id, cmd.text)) {
                         found = &b;
                         break;
                     }
+                for (const auto& b : screen.buttons)
+                    if (!found && engine::utf8::Contains(b.text, cmd.text)) found = &b;
                 if (!found) return badLine("没有文字含“" + cmd.text + "”的按钮");
             }
             return Press(*found);
@@ -310,10 +337,12 @@ CommandOutcome Session::Execute(std::string_view line) {
                 found = &screen.things[static_cast<size_t>(cmd.number - 1)];
             } else {
                 for (const auto& t : screen.things)
-                    if (engine::utf8::Contains(t.name, cmd.text)) {
+                    if (SameId(t.id, cmd.text)) {
                         found = &t;
                         break;
                     }
+                for (const auto& t : screen.things)
+                    if (!found && engine::utf8::Contains(t.name, cmd.text)) found = &t;
                 if (!found) return badLine("这里没有名字含“" + cmd.text + "”的人或物");
             }
             return Touch(*found);

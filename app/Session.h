@@ -81,6 +81,8 @@ private:
     bool finished_ = false;
 };
 
+// Object names compare without regard to letter case (scripts type "btn_next" as well).
+bool SameId(std::string_view a, std::string_view b);
 // Default data directory: $XDG_DATA_HOME/county-town, else ~/.local/share/county-town.
 std::string DefaultDataDir();
 // A new, empty directory under the system's temporary directory (scenario tests start from one).

@@ -41,27 +41,27 @@ namespace {
 // stops when they come on screen, so the camera's x stays within [camMin, camMax]). Scene values
 // chosen here: the bounds below, camera smoothing 5 per second, an orthographic size of 5, the
 // player starting at home at x -7.33 facing right.
+// Rows follow the place list (MapsSwitchManager::kPlaces).
 struct PlaceBounds {
-    const char* name;       // the place object
     const char* markerKey;  // prefix of its marker fields
     float stopL, stopR;     // stop markers
     float camMin, camMax;   // range of the camera's x
     float playerY;
 };
-constexpr PlaceBounds kPlaceBounds[] = {
-    {"Home", "Home", -8.6f, 6.5f, -3.3f, 2.1f, -1.83f},
-    {"ADshop", "ADshop", -6.5f, 6.0f, -1.0f, 1.0f, -1.83f},
-    {"GovernmentCenter", "GovernmentCenter", -5.5f, 9.5f, -3.9f, 3.9f, -1.83f},
-    {"NetBar", "NetBar", -6.2f, 6.2f, -0.5f, 0.5f, -1.83f},
-    {"PublicStore", "PublicStore", -6.5f, 7.0f, -1.0f, 1.0f, -1.83f},
-    {"BuildingSite", "BuildingSite", -8.0f, 6.0f, -2.0f, 2.0f, -1.83f},
-    {"Hometown", "Hometown", -10.0f, 10.0f, -5.0f, 5.0f, -1.83f},
-    {"Market", "WetMarket", -30.0f, 32.0f, -26.6f, 26.6f, -1.35f},
-    {"UiWorkingRoom", "UiWorkingRoom", -9.0f, 9.0f, -3.4f, 3.4f, -1.83f},
-    {"BigFarmland", "BigFarmland", -10.0f, 10.0f, -4.5f, 4.5f, -1.83f},
-    {"HighSchool", "HighSchool", -12.0f, 12.0f, -6.0f, 6.0f, -1.83f},
-    {"Stadium", "Stadium", -8.0f, 8.0f, -5.8f, 5.8f, -1.83f},
-    {"Hospital", "Hospital", -6.5f, 8.0f, -0.5f, 3.0f, -1.83f},
+constexpr PlaceBounds kPlaceBounds[MapsSwitchManager::kPlaceCount] = {
+    {"Home", -8.6f, 6.5f, -3.3f, 2.1f, -1.83f},
+    {"ADshop", -6.5f, 6.0f, -1.0f, 1.0f, -1.83f},
+    {"GovernmentCenter", -5.5f, 9.5f, -3.9f, 3.9f, -1.83f},
+    {"NetBar", -6.2f, 6.2f, -0.5f, 0.5f, -1.83f},
+    {"PublicStore", -6.5f, 7.0f, -1.0f, 1.0f, -1.83f},
+    {"BuildingSite", -8.0f, 6.0f, -2.0f, 2.0f, -1.83f},
+    {"Hometown", -10.0f, 10.0f, -5.0f, 5.0f, -1.83f},
+    {"WetMarket", -30.0f, 32.0f, -26.6f, 26.6f, -1.35f},
+    {"UiWorkingRoom", -9.0f, 9.0f, -3.4f, 3.4f, -1.83f},
+    {"BigFarmland", -10.0f, 10.0f, -4.5f, 4.5f, -1.83f},
+    {"HighSchool", -12.0f, 12.0f, -6.0f, 6.0f, -1.83f},
+    {"Stadium", -8.0f, 8.0f, -5.8f, 5.8f, -1.83f},
+    {"Hospital", -6.5f, 8.0f, -0.5f, 3.0f, -1.83f},
 };
 constexpr float kOrthographicSize = 5;
 constexpr float kCameraHalfWidth = kOrthographicSize * layout::kScreenWidth / layout::kScreenHeight;
@@ -95,7 +95,7 @@ void BuildPlaces(SceneContext& ctx, PlayerControl& pc, CameraFollowControl& cfc)
     maps->MapsParentTransform = parent;
     for (size_t i = 0; i < std::size(kPlaceBounds); ++i) {
         const PlaceBounds& b = kPlaceBounds[i];
-        engine::GameObject* place = WorldObject(b.name, parent, {});
+        engine::GameObject* place = WorldObject(MapsSwitchManager::kPlaces[i].name, parent, {});
         maps->*MapsSwitchManager::kPlaceFields[i] = place;
         const std::string key = b.markerKey;
         const auto& [stopL, stopR] = PlayerControl::kStopMarkers[i];

@@ -20,21 +20,21 @@ using engine::GameObject;
 using M = MapsSwitchManager;
 
 const std::array<M::PlaceRow, M::kPlaceCount> M::kPlaces{{
-    {&M::Home, &M::Btn_Home, "Home", "Btn_Home", false, -0.12f, -3, 3, -0.12f},
-    {&M::ADshop, &M::Btn_ADshop, "ADshop", "Btn_ADshop", false, 4.46f, -3, 3, 0.248f},
-    {&M::GovernmentCenter, &M::Btn_GovernmentCenter, "GovernmentCenter", "Btn_GovernmentCenter", false, -3.83f, 3, 3,
+    {&M::Home, &M::Btn_Home, "Home", "Btn_Home", "家", false, -0.12f, -3, 3, -0.12f},
+    {&M::ADshop, &M::Btn_ADshop, "ADshop", "Btn_ADshop", "广告店", false, 4.46f, -3, 3, 0.248f},
+    {&M::GovernmentCenter, &M::Btn_GovernmentCenter, "GovernmentCenter", "Btn_GovernmentCenter", "政务中心", false, -3.83f, 3, 3,
      -3.829f},
-    {&M::NetBar, &M::Btn_NetBar, "NetBar", "Btn_NetBar", false, -4.65f, 3, 3, -0.31f},
-    {&M::PublicStore, &M::Btn_PublicStore, "PublicStore", "Btn_PublicStore", false, 5.24f, -3, 3, 0.853f},
-    {&M::BuildingSite, &M::Btn_BuildingSite, "BuildingSite", "Btn_BuildingSite", true, 4.46f, -3, 3, 0.188f},
-    {&M::Hometown, &M::Btn_Hometown, "Hometown", "Btn_Hometown", true, 8.22f, -3, 3, 4.403f},
-    {&M::Market, &M::Btn_Market, "Market", "Btn_Market", true, 30.27f, -3, 3, 26.58212f},
-    {&M::UiWorkingRoom, &M::Btn_GoUiWorkingRoom, "UiWorkingRoom", "Btn_GoUiWorkingRoom", false, -7.3f, 3, 3,
+    {&M::NetBar, &M::Btn_NetBar, "NetBar", "Btn_NetBar", "网咖", false, -4.65f, 3, 3, -0.31f},
+    {&M::PublicStore, &M::Btn_PublicStore, "PublicStore", "Btn_PublicStore", "便利店", false, 5.24f, -3, 3, 0.853f},
+    {&M::BuildingSite, &M::Btn_BuildingSite, "BuildingSite", "Btn_BuildingSite", "工地", true, 4.46f, -3, 3, 0.188f},
+    {&M::Hometown, &M::Btn_Hometown, "Hometown", "Btn_Hometown", "老家旧宅", true, 8.22f, -3, 3, 4.403f},
+    {&M::Market, &M::Btn_Market, "Market", "Btn_Market", "菜市场", true, 30.27f, -3, 3, 26.58212f},
+    {&M::UiWorkingRoom, &M::Btn_GoUiWorkingRoom, "UiWorkingRoom", "Btn_GoUiWorkingRoom", "写字楼", false, -7.3f, 3, 3,
      -3.367f},
-    {&M::BigFarmland, &M::Btn_BigFarmland, "BigFarmland", "Btn_BigFarmland", true, -8.5f, 3, 3, -4.471f},
-    {&M::HighSchool, &M::Btn_HighSchool, "HighSchool", "Btn_HighSchool", true, 0, 2.4f, 2.4f, 0},
-    {&M::Stadium, &M::Btn_Stadium, "Stadium", "Btn_Stadium", true, 6.27f, -2.4f, 2.4f, 5.71f},
-    {&M::Hospital, &M::Btn_Hospital, "Hospital", "Btn_Hospital", false, -4.85f, 3, 3, -0.31f},
+    {&M::BigFarmland, &M::Btn_BigFarmland, "BigFarmland", "Btn_BigFarmland", "大农田", true, -8.5f, 3, 3, -4.471f},
+    {&M::HighSchool, &M::Btn_HighSchool, "HighSchool", "Btn_HighSchool", "高中", true, 0, 2.4f, 2.4f, 0},
+    {&M::Stadium, &M::Btn_Stadium, "Stadium", "Btn_Stadium", "体育场", true, 6.27f, -2.4f, 2.4f, 5.71f},
+    {&M::Hospital, &M::Btn_Hospital, "Hospital", "Btn_Hospital", "医院", false, -4.85f, 3, 3, -0.31f},
 }};
 
 namespace {

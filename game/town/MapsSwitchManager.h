@@ -45,12 +45,13 @@ public:
     int 连续宅家次数 = 0;  // see the trip: a paid walk to a place other than home resets it
 
     static constexpr int kPlaceCount = 13;
-    // One row per place, in the order of the place list.
+    // One row per place, in the order of the place list: the one list of the town's places.
     struct PlaceRow {
         ObjRef MapsSwitchManager::*place;
         ObjRef MapsSwitchManager::*button;
         const char* name;
         const char* buttonName;
+        const char* label;  // the place's name on its map button, as the player reads it
         bool outdoor;
         float startX, scaleX, scaleY, cameraX;
     };

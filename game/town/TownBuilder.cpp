@@ -102,27 +102,11 @@ void BuildLowerCorners(SceneContext& ctx) {
 // before-rent button, the locked placeholders over their places' buttons and the vehicle lines.
 // Map button children by index: 0 name, 1 icon, 2 backdrop, 3 cost label, 4 current-place marker.
 // Scene values chosen here: the net bar and the building site start shown.
-struct MapButtonSpec {
-    engine::Ref<GameObject> MapsSwitchManager::*field;
-    const char* name;
-    const char* label;
-    Vector2 pos;
-};
-const MapButtonSpec kMapButtons[] = {
-    {&MapsSwitchManager::Btn_Home, "Btn_Home", "家", {0, 0}},
-    {&MapsSwitchManager::Btn_ADshop, "Btn_ADshop", "广告店", {260, 150}},
-    {&MapsSwitchManager::Btn_GovernmentCenter, "Btn_GovernmentCenter", "政务中心", {-260, 200}},
-    {&MapsSwitchManager::Btn_NetBar, "Btn_NetBar", "网咖", {160, -160}},
-    {&MapsSwitchManager::Btn_PublicStore, "Btn_PublicStore", "便利店", {-170, -130}},
-    {&MapsSwitchManager::Btn_BuildingSite, "Btn_BuildingSite", "工地", {460, -40}},
-    {&MapsSwitchManager::Btn_Hometown, "Btn_Hometown", "老家旧宅", {-520, -260}},
-    {&MapsSwitchManager::Btn_Market, "Btn_Market", "菜市场", {330, 290}},
-    {&MapsSwitchManager::Btn_GoUiWorkingRoom, "Btn_GoUiWorkingRoom", "写字楼", {-430, 40}},
-    {&MapsSwitchManager::Btn_BigFarmland, "Btn_BigFarmland", "大农田", {-560, 250}},
-    {&MapsSwitchManager::Btn_HighSchool, "Btn_HighSchool", "高中", {-40, 300}},
-    {&MapsSwitchManager::Btn_Stadium, "Btn_Stadium", "体育场", {520, 200}},
-    {&MapsSwitchManager::Btn_Hospital, "Btn_Hospital", "医院", {90, -310}},
-};
+// Positions of the map buttons, in the order of the place list.
+const std::array<Vector2, MapsSwitchManager::kPlaceCount> kMapButtonPositions{{
+    {0, 0}, {260, 150}, {-260, 200}, {160, -160}, {-170, -130}, {460, -40}, {-520, -260},
+    {330, 290}, {-430, 40}, {-560, 250}, {-40, 300}, {520, 200}, {90, -310},
+}};
 
 engine::Button* MapButton(GameObject* parent, const std::string& name, const std::string& label, Vector2 pos) {
     GameObject* b = layout::Panel(parent, name, pos, {170, 100});
@@ -141,8 +125,10 @@ void BuildTownMap(SceneContext& ctx, MapsSwitchManager& maps) {
     maps.Maps = window;
     maps.地图按钮父级 = parent;
     engine::Ref<MapsSwitchManager> ref(&maps);
-    for (const MapButtonSpec& spec : kMapButtons)
-        maps.*spec.field = MapButton(parent, spec.name, spec.label, spec.pos)->gameObject();
+    for (size_t i = 0; i < MapsSwitchManager::kPlaces.size(); ++i) {
+        const MapsSwitchManager::PlaceRow& row = MapsSwitchManager::kPlaces[i];
+        maps.*row.button = MapButton(parent, row.buttonName, row.label, kMapButtonPositions[i])->gameObject();
+    }
     engine::Button* close = layout::MakeButton(parent, "Btn_CloseMap", "关闭", {650, 380}, {120, 60});
     close->onClick.AddPersistentListener([ref] {
         if (ref) ref->CloseMaps();

@@ -73,7 +73,7 @@ TEST_F(SessionTest, ScriptPressesButtonsTouchesAfterWalkingAndQuits) {
     EXPECT_TRUE(has(first, "回合 1")) << first;
     EXPECT_TRUE(has(first, "现金 7")) << first;
     EXPECT_TRUE(has(first, "[2] 公告")) << first;
-    EXPECT_TRUE(has(first, "地点 Home")) << first;
+    EXPECT_TRUE(has(first, "地点 家")) << first;
     EXPECT_TRUE(has(first, "(1) 小猫")) << first;
     EXPECT_TRUE(has(first, "(2) 邻居王婶")) << first;
 
@@ -191,12 +191,13 @@ TEST_F(SessionTest, PeopleAreListedWithAlignedDistancesAndWindowsInReadingOrder)
 TEST_F(SessionTest, ControlsStraightOnTheCanvasFormOneBlockAndTogglesPress) {
     auto& s = start(townOptions());
     std::string screen = s.Screen();
-    const size_t block = screen.find("── 画面 "), hud = screen.find("── 窗口 HUD ");
+    const size_t block = screen.find("── 画面 "), hud = screen.find("── 窗口 ");
     ASSERT_NE(block, std::string::npos) << screen;
     EXPECT_LT(block, hud);
     EXPECT_TRUE(has(screen, "[1] 音乐（开）")) << screen;
     EXPECT_TRUE(has(screen, "点人或物可以互动"));
-    EXPECT_FALSE(has(screen, "窗口 MusicToggle"));
+    EXPECT_FALSE(has(screen, "MusicToggle"));
+    EXPECT_FALSE(has(screen, "HUD"));
     EXPECT_FALSE(s.Execute("p 音乐").bad);
     EXPECT_TRUE(has(s.Screen(), "[1] 音乐（关）"));
 }
@@ -228,7 +229,7 @@ TEST_F(SessionTest, WalkingStopsWhereTheGroundWasTapped) {
     auto& s = start(townOptions());
     EXPECT_FALSE(s.Execute("m 5").bad);
     EXPECT_NEAR(host::FindPlayer()->transform().position().x, 5.0f, 0.06f);
-    EXPECT_TRUE(has(s.Screen(), "── 地点 Home（你在 x = 5.0）")) << s.Screen();
+    EXPECT_TRUE(has(s.Screen(), "── 地点 家（你在 x = 5.0）")) << s.Screen();
     // Far beyond the screen's edge: in steps, as a player would.
     s.Execute("m -30");
     EXPECT_NEAR(host::FindPlayer()->transform().position().x, -30.0f, 0.06f);
@@ -254,7 +255,7 @@ TEST_F(SessionTest, StartsOnTheMenuWhenThereIsOne) {
     o.registerScenes = [] { fixture::RegisterTown(/*withMenu=*/true); };
     auto& s = start(o);
     EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
-    EXPECT_TRUE(has(s.Screen(), "场景 Menu"));
+    EXPECT_TRUE(has(s.Screen(), "── 主菜单 ─"));
 }
 
 TEST_F(SessionTest, InteractiveInputEchoesCommandsAndEndsCleanlyAtTheEnd) {

@@ -49,12 +49,13 @@ protected:
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
         return session_->Screen();
     }
+    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Goes to bed and through the night summary and the round statistics into the next round.
     std::string SleepThroughTheNight() {
         std::string s = Do("t NPC_Bed");
         EXPECT_TRUE(Has(s, "睡觉")) << s;
         s = Do("p 睡觉");
-        EXPECT_TRUE(Has(s, "WINDOWS_10_NextRoundReturn")) << s;
+        EXPECT_TRUE(Open("WINDOWS_10_NextRoundReturn")) << s;
         s = Do("p 下一步");
         EXPECT_TRUE(Has(s, "本回合统计")) << s;
         return Do("p 进入下一回合");
@@ -63,9 +64,9 @@ protected:
     // Reads the talk rows and closes the value-change window that a round start may bring.
     std::string CloseRoundStartWindows(std::string s) {
         for (int i = 0; i < 20; ++i) {
-            if (Has(s, "窗口 WINDOWS_1 "))
+            if (Open("WINDOWS_1"))
                 s = Do("p Btn_Next");
-            else if (Has(s, "窗口 WINDOWS_2_Return "))
+            else if (Open("WINDOWS_2_Return"))
                 s = Do("p 确定");
             else
                 break;
@@ -80,7 +81,7 @@ protected:
 TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {
     Start();
     std::string s = Do("p 新游戏");
-    ASSERT_TRUE(Has(s, "场景 MainScene")) << s;
+    ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
     EXPECT_TRUE(Has(s, "回合 1")) << s;
     EXPECT_TRUE(Has(s, "8月1日")) << s;
 
@@ -105,7 +106,7 @@ TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {
     // The map: to the hospital at its stamina cost, and home again.
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     s = Do("t NPC_Door");
-    ASSERT_TRUE(Has(s, "窗口 Maps")) << s;
+    ASSERT_TRUE(Open("Maps")) << s;
     const int cost = MapsSwitchManager::WalkCost(
         MapsSwitchManager::MapDistance(maps->Btn_Home.get(), maps->Btn_Hospital.get()), maps->载具减少体力百分比);
     EXPECT_TRUE(Has(s, "消耗" + std::to_string(cost) + "体力")) << s;
@@ -114,7 +115,7 @@ TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {
     EXPECT_FALSE(maps->Home->activeSelf());
     EXPECT_EQ(ValueManager::Instance()->currentA2Value, round11Stamina - cost);
     s = Do("t NPC_Door");
-    ASSERT_TRUE(Has(s, "窗口 Maps")) << s;
+    ASSERT_TRUE(Open("Maps")) << s;
     s = Do("p 家");
     EXPECT_TRUE(maps->Home->activeSelf());
     EXPECT_FALSE(maps->Hospital->activeSelf());
@@ -125,7 +126,7 @@ TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {
     // Continue: the autosave of the last round's close.
     Start();
     s = Do("p 继续游戏");
-    ASSERT_TRUE(Has(s, "场景 MainScene")) << s;
+    ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
     s = CloseRoundStartWindows(s);
     EXPECT_EQ(RoundManager::Instance()->Round, 11);
     EXPECT_TRUE(Has(s, "9月1日")) << s;
