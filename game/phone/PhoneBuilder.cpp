@@ -32,6 +32,7 @@ void BuildPhoneShell(SceneContext& ctx) {
     btnPhone->gameObject()->AddComponent<engine::Animator>();
     phone->Btn_Phone = btnPhone->gameObject();
     phone->PhoneGreenPoint = Panel(btnPhone->gameObject(), "PhoneGreenPoint", {60, 60}, {30, 30}, false);
+    btnPhone->onClick.AddPersistentListener([] { Ui_Manager::Instance()->Show_WINDOWS_4_Phone(); });
 
     // Memo app icon and its dot on the home screen.
     engine::Button* iconNote = MakeButton(window, "Icon_Note", "备忘录", {180, 300}, {140, 140});
@@ -61,10 +62,83 @@ void BuildPhoneShell(SceneContext& ctx) {
     });
 }
 
+// The news app: its icon on the home screen, the list screen and the detail page above it. The list
+// holds a title and a rule as its two fixed first children; an item is a button whose children are
+// the icon holder (icon image inside), the title, a rule, the date, an arrow and its own dot.
+void BuildNews() {
+    PhoneManager* phone = PhoneManager::Instance();
+    GameObject* window = Ui_Manager::Instance()->WINDOWS_4_Phone.get();
+    phone->NewsIcon_Games = "Phone/NewsIcon_Games";
+    phone->NewsIcon_Design = "Phone/NewsIcon_Design";
+    phone->NewsIcon_MovingBricks = "Phone/NewsIcon_MovingBricks";
+    phone->NewsIcon_Weather = "Phone/NewsIcon_Weather";
+    phone->NewsIcon_Notice = "Phone/NewsIcon_Notice";
+    phone->NewsIcon_publicStore = "Phone/NewsIcon_publicStore";
+    phone->NewsIcon_设计角 = "Phone/NewsIcon_设计角";
+
+    engine::Button* icon = MakeButton(window, "Icon_DayNews", "新闻", {0, 300}, {140, 140});
+    phone->Icon_DayNews = icon->gameObject();
+    phone->DayNewsGreenPoint = Panel(icon->gameObject(), "DayNewsGreenPoint", {55, 55}, {26, 26}, false);
+
+    GameObject* screen = Panel(window, "新闻界面", {0, 0}, {600, 1000}, false);
+    phone->新闻界面 = screen;
+    GameObject* listPanel = Panel(screen, "DayNewsPanel", {0, -40}, {560, 880}, false);
+    phone->DayNewsPanel = listPanel;
+    GameObject* list = GameObject::CreateUI("NewsLists", listPanel, {0, 0}, {560, 880});
+    Label(list, "新闻标题", "今日新闻", {0, 400}, {560, 60});
+    Panel(list, "分隔线", {0, 365}, {560, 4});
+    phone->NewsLists = list;
+
+    GameObject* tpl = Panel(screen, "News", {0, 300}, {540, 100}, false);
+    tpl->AddComponent<engine::Button>();
+    GameObject* holder = GameObject::CreateUI("IconHolder", tpl, {-220, 0}, {80, 80});
+    GameObject* image = GameObject::CreateUI("Icon", holder, {0, 0}, {70, 70});
+    image->AddComponent<engine::Image>();
+    Label(tpl, "Title", "", {40, 15}, {420, 60});
+    Panel(tpl, "分隔", {40, -20}, {420, 2});
+    Label(tpl, "Time", "", {150, -35}, {200, 30});
+    Panel(tpl, "Arrow", {245, 0}, {20, 20});
+    GameObject* dot = Panel(tpl, "NewsDot", {255, 40}, {20, 20});
+    dot->tag = "未定义消息绿点";
+    phone->NewsTemplate = tpl;
+
+    MakeButton(screen, "Btn_关闭新闻", "返回", {-220, 460}, {120, 60})->onClick.AddPersistentListener([] {
+        PhoneManager* p = PhoneManager::Instance();
+        if (GameObject* s = p->新闻界面.get()) s->SetActive(false);
+    });
+    icon->onClick.AddPersistentListener([] {
+        PhoneManager* p = PhoneManager::Instance();
+        if (GameObject* s = p->新闻界面.get()) s->SetActive(true);
+        if (GameObject* s = p->DayNewsPanel.get()) s->SetActive(true);
+    });
+
+    GameObject* details = Panel(screen, "NewsDetailsPanel", {0, 0}, {600, 1000}, false);
+    phone->NewsDetailsPanel = details;
+    phone->NewsDetails_Title = Label(details, "NewsDetails_Title", "", {0, 380}, {540, 100});
+    phone->NewsDetails_TimeText = Label(details, "NewsDetails_TimeText", "", {150, 310}, {240, 40});
+    phone->NewsDetails_Content = Label(details, "NewsDetails_Content", "", {0, 0}, {540, 560});
+    engine::Button* act = MakeButton(details, "Btn_NewsDetails_Btn1", "", {0, -340}, {320, 80});
+    act->gameObject()->SetActive(false);
+    phone->Btn_NewsDetails_Btn1 = act;
+    MakeButton(details, "Btn_关闭新闻详情", "返回列表", {-200, 460}, {160, 60})->onClick.AddPersistentListener([] {
+        if (GameObject* d = PhoneManager::Instance()->NewsDetailsPanel.get()) d->SetActive(false);
+    });
+}
+
+// The phone's own close button, above every app screen so that it can always be reached.
+void BuildCloseButton() {
+    GameObject* window = Ui_Manager::Instance()->WINDOWS_4_Phone.get();
+    MakeButton(window, "Btn_关闭手机", "收起手机", {0, -450}, {200, 60})->onClick.AddPersistentListener([] {
+        Ui_Manager::Instance()->Hide_WINDOWS_4();
+    });
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
     BuildPhoneShell(ctx);
+    BuildNews();
+    BuildCloseButton();
 }
 
 }  // namespace game::phone

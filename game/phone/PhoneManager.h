@@ -25,6 +25,32 @@ struct 备忘录信息数据 {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(备忘录信息数据, 备忘录索引, 备忘录内容, 时间)
 
+// One news item as saved: its kind's tag, title, icon (a sprite path), date, detail text, and
+// whether its detail page offers the sign-up button.
+struct 新闻信息数据 {
+    std::string 新闻tag;
+    std::string 新闻标题;
+    std::string 新闻图标;
+    std::string 新闻时间;
+    std::string 新闻内容;
+    bool 是否激活按钮 = false;
+    新闻信息数据() = default;
+    新闻信息数据(std::string tag, std::string 标题, std::string 图标, std::string 日期, std::string 内容, bool 按钮)
+        : 新闻tag(std::move(tag)),
+          新闻标题(std::move(标题)),
+          新闻图标(std::move(图标)),
+          新闻时间(std::move(日期)),
+          新闻内容(std::move(内容)),
+          是否激活按钮(按钮) {}
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(新闻信息数据, 新闻tag, 新闻标题, 新闻图标, 新闻时间, 新闻内容, 是否激活按钮)
+
+// One kind of news as the news table gives it; `icon` names one of the phone's news-icon fields.
+struct NewsKind {
+    int kind = 0;
+    std::string tag, icon, title, text;
+};
+
 // The in-game phone: chats, online shop, news and memos.
 class PhoneManager : public engine::Component, public engine::SavedComponent {
 public:
@@ -51,11 +77,18 @@ public:
     // Memos: the list parent (two fixed children first), the memo template and the saved records.
     engine::Ref<engine::GameObject> NotesLists, NotesTemplate;
     std::vector<备忘录信息数据> 备忘录信息ListT;
-    // News list parent (its items are hidden when the phone closes on the news screen).
-    engine::Ref<engine::GameObject> NewsLists;
+    // News: the list parent (two fixed children first), the item template, the detail page.
+    engine::Ref<engine::GameObject> NewsLists, NewsTemplate;
+    engine::Ref<engine::Text> NewsDetails_Title, NewsDetails_Content, NewsDetails_TimeText;
+    engine::Ref<engine::Button> Btn_NewsDetails_Btn1;
+    std::vector<新闻信息数据> 新闻信息DataListT;
+    // The news icons (sprite paths).
+    std::string NewsIcon_Games, NewsIcon_Design, NewsIcon_MovingBricks, NewsIcon_Weather, NewsIcon_Notice,
+        NewsIcon_publicStore, NewsIcon_设计角;
 
     std::string SaveTypeName() const override { return "PhoneManager"; }
     void DeclareSavedFields(engine::SaveFields& f) override {
+        f.Field("新闻信息DataListT", 新闻信息DataListT);
         f.Field("备忘录信息ListT", 备忘录信息ListT);
         f.Field("Icon_MessagePointedNumber", Icon_MessagePointedNumber);
     }
@@ -79,6 +112,17 @@ public:
     // The text of a memo index, or null for an index outside the table.
     static const std::string* 备忘录文本(int NotesIndex);
 
+    // News.
+    void CreateNews(int NewsIndex);
+    void 新闻信息初始化(const std::string& _新闻tag, const std::string& _新闻标题, const std::string& _新闻图片,
+                        const std::string& _新闻时间, const std::string& _新闻内容, bool _是否激活按钮);
+    void Add新闻信息数据(const std::string& _新闻tag, const std::string& _新闻标题, const std::string& _新闻图片,
+                         const std::string& _新闻时间, const std::string& _新闻内容, bool _是否激活按钮);
+    // The news kinds of the news table, or null for a kind without content.
+    static const NewsKind* 新闻种类(int NewsIndex);
+    // The sprite of a news-icon field name ("NewsIcon_Games" ...), empty for an unknown name.
+    std::string NewsIconSprite(const std::string& field) const;
+
     void 随机刷新商品_纵向();
     void 拼多多已购买物品到货();
 
@@ -88,4 +132,6 @@ public:
 
 private:
     void SetPhoneDot(bool shown);
+    void Later(float seconds, std::function<void()> fn);
+    void ShowNewsDetails(const std::string& title, const std::string& text, const std::string& date, bool signUp);
 };

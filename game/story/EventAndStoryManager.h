@@ -21,6 +21,8 @@ public:
     int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_3_Judger = 0, Event_Xiaohua_4_Judger = 0,
         Event_Xiaohua_5_Judger = 0, Event_Xiaohua_6_Judger = 0, Event_Xiaohua_7_Judger = 0;
     int Event_Aiwei_2_Judger = 0, Event_Aiwei_3后续_Judger = 0;
+    int GameCompetitionStartRoundIndex = 0;  // competition start checks so far
+    int GameCompetitionIndex = 0;            // 1 once the player signed up
 
     void RandomDialogOnRoundStart();
     void 回合开始时判断何同学事件8是否执行();
