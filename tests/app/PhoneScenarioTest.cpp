@@ -4,7 +4,7 @@
 
 #include "app/Session.h"
 #include "engine/Engine.h"
-#include "game/core/RoundManager.h"
+#include "game/core/Ui_Manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/EventAndStoryManager.h"
 
@@ -30,11 +30,12 @@ protected:
         session_ = std::make_unique<host::Session>(o);
         std::string error;
         ASSERT_TRUE(session_->Start(&error)) << error;
-        const std::string s = Do("p 新游戏");
-        ASSERT_TRUE(Has(s, "场景 MainScene")) << s;
+        Do("p 新游戏");
+        ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
         // The opening talk, if any, is read through first.
-        for (int i = 0; i < 40 && Has(session_->Screen(), "窗口 WINDOWS_1 "); ++i) Do("p Btn_Next");
+        for (int i = 0; i < 40 && Open("WINDOWS_1"); ++i) Do("p Btn_Next");
     }
+    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Runs a command and returns the screen it leads to.
     std::string Do(const std::string& command) {
         const host::CommandOutcome outcome = session_->Execute(command);
@@ -58,7 +59,7 @@ TEST_F(PhoneScenarioTest, NewsAppReadAndSignUp) {
     ASSERT_EQ(phone->新闻信息DataListT.size(), 2u);
 
     std::string s = Do("p 手机");
-    ASSERT_TRUE(Has(s, "窗口 WINDOWS_4_Phone")) << s;
+    ASSERT_TRUE(Open("WINDOWS_4_Phone")) << s;
     s = Do("p 新闻");
     EXPECT_TRUE(Has(s, "今日新闻")) << s;
     EXPECT_TRUE(Has(s, "广告店紧急招工")) << s;
@@ -73,7 +74,8 @@ TEST_F(PhoneScenarioTest, NewsAppReadAndSignUp) {
     s = Do("p 我要报名参加线下赛");
     EXPECT_TRUE(Has(s, "你已报名,记得准时到线下网咖参加比赛")) << s;
     s = Do("p 收起手机");
-    EXPECT_FALSE(Has(s, "窗口 WINDOWS_4_Phone")) << s;
+    EXPECT_FALSE(Open("WINDOWS_4_Phone")) << s;
+    EXPECT_FALSE(Ui_Manager::Instance()->WINDOWS_4_Phone->activeSelf());
     EXPECT_TRUE(phone->消息绿点ListT.empty());
 }
 

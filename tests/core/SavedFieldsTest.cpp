@@ -43,7 +43,7 @@ const std::map<std::string, std::vector<std::string>>& ExpectedFields() {
           "schedule_2_4", "schedule_3_1", "schedule_3_2", "schedule_4_1", "schedule_4_2",
           "schedule_4_3", "schedule_4_4", "用于判断哪条熬夜选项激活"}},
         {"ItemAndShopManager", {"物品和商品信息类ListT"}},
-        {"PhoneManager", {"备忘录信息ListT", "Icon_MessagePointedNumber"}},
+        {"PhoneManager", {"新闻信息DataListT", "备忘录信息ListT", "Icon_MessagePointedNumber"}},
         {"RoundManager", {"Round", "Day", "Mon", "Year"}},
         {"AudioManager", {"背景音乐开关状态", "音效开关状态"}},
         {"PlanWindowsManager",
