@@ -78,6 +78,96 @@ std::string str(const json& node, const char* key) {
     return (it != node.end() && it->is_string()) ? it->get<std::string>() : std::string();
 }
 
+// Reads one node's fields into n; the fault, or empty when the node is sound.
+std::string parseNode(const json& j, DialogueTree::Node& n, const TreeBindings& bindings,
+                      const std::string& defaultWindow) {
+    using Kind = DialogueTree::Kind;
+    using Compare = DialogueTree::Compare;
+    const std::string type = str(j, "type");
+    n.next = str(j, "next");
+    n.speaker = str(j, "speaker");
+    n.text = str(j, "text");
+    n.window = j.contains("window") ? str(j, "window") : defaultWindow;
+    const auto needNext = [&]() -> bool { return !n.next.empty(); };
+    if (type == "line") {
+        n.kind = Kind::Line;
+        if (!j.contains("text") || !j["text"].is_string()) return "台词缺少 text";
+        if (!needNext()) return "缺少 next";
+    } else if (type == "choice") {
+        n.kind = Kind::Choice;
+        auto opts = j.find("options");
+        if (opts == j.end() || !opts->is_array()) return "选项缺少 options";
+        if (opts->size() < 2 || opts->size() > 5) return "选项数必须是2到5个";
+        for (const json& o : *opts) {
+            if (!o.is_object() || !o.contains("text") || !o["text"].is_string() || str(o, "next").empty())
+                return "选项需要 text 和 next";
+            n.options.push_back({str(o, "text"), str(o, "next")});
+        }
+    } else if (type == "branch") {
+        n.kind = Kind::Branch;
+        n.variable = str(j, "variable");
+        n.field = str(j, "field");
+        if (n.variable.empty() == n.field.empty()) return "分支需要 variable 或 field 之一";
+        const auto cmp = parseCompare(j.contains("op") ? str(j, "op") : "==");
+        if (!cmp) return "未知的比较符";
+        n.compare = *cmp;
+        n.next = str(j, "then");
+        n.elseNext = str(j, "else");
+        if (n.next.empty() || n.elseNext.empty()) return "分支需要 then 和 else";
+        if (!j.contains("value")) return "分支缺少 value";
+        if (!n.variable.empty()) {
+            if (!j["value"].is_string()) return "变量只能和字符串比较";
+            if (n.compare != Compare::Equal && n.compare != Compare::NotEqual)
+                return "变量只能用 == 或 !=";
+            n.value = j["value"].get<std::string>();
+        } else {
+            const auto ft = bindings.FieldType(n.field);
+            if (!ft) return "未注册的字段 " + n.field;
+            n.value = convert(j["value"], *ft);
+            if (!n.value) return "字段 " + n.field + " 是 " + TypeName(*ft) + ", value 类型不符";
+            if ((*ft == TreeValueType::Bool || *ft == TreeValueType::String) && n.compare != Compare::Equal &&
+                n.compare != Compare::NotEqual)
+                return "字段 " + n.field + " 只能用 == 或 !=";
+        }
+    } else if (type == "call") {
+        n.kind = Kind::Call;
+        n.method = str(j, "method");
+        const auto at = bindings.MethodArgument(n.method);
+        if (n.method.empty() || !at) return "未注册的方法 " + n.method;
+        if (*at == TreeValueType::None) {
+            if (j.contains("arg")) return "方法 " + n.method + " 不带参数";
+        } else {
+            if (!j.contains("arg")) return "方法 " + n.method + " 需要 " + TypeName(*at) + " 参数";
+            n.value = convert(j["arg"], *at);
+            if (!n.value) return "方法 " + n.method + " 的参数应为 " + TypeName(*at);
+        }
+        if (!needNext()) return "缺少 next";
+    } else if (type == "set") {
+        n.kind = Kind::Set;
+        n.field = str(j, "field");
+        const auto ft = bindings.FieldType(n.field);
+        if (n.field.empty() || !ft) return "未注册的字段 " + n.field;
+        if (!j.contains("value")) return "缺少 value";
+        n.value = convert(j["value"], *ft);
+        if (!n.value) return "字段 " + n.field + " 是 " + TypeName(*ft) + ", value 类型不符";
+        if (!needNext()) return "缺少 next";
+    } else if (type == "chain") {
+        n.kind = Kind::Chain;
+        auto row = j.find("row");
+        if (row == j.end() || !row->is_number_integer()) return "缺少整数 row";
+        const auto v = row->get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX) return "row 超出范围";
+        n.rowId = static_cast<int>(v);
+        if (!needNext()) return "缺少 next";
+    } else if (type == "end") {
+        n.kind = Kind::End;
+        n.next.clear();
+    } else {
+        return "未知的节点类型 \"" + type + "\"";
+    }
+    return {};
+}
+
 }  // namespace
 
 TreeValueType TypeOf(const TreeValue& v) {
@@ -233,99 +323,35 @@ std::optional<DialogueTree> DialogueTree::Parse(std::string_view text, std::stri
 
     auto nodes = doc.find("nodes");
     if (nodes == doc.end() || !nodes->is_array()) return fail("", "缺少 nodes 数组");
+    // A faulty node costs only the entries that reach it: each is reported with the file, the
+    // entry and the node, and the rest of the tree still loads.
+    std::map<std::string, std::string> bad;  // node id -> fault
+    std::set<std::string> unnamed;           // nodes with no id, by position
     for (size_t i = 0; i < nodes->size(); ++i) {
         const json& j = (*nodes)[i];
-        if (!j.is_object()) return fail("#" + std::to_string(i), "节点不是对象");
+        const std::string at = "#" + std::to_string(i);
         Node n;
+        if (!j.is_object()) {
+            unnamed.insert(at + ": 节点不是对象");
+            continue;
+        }
         n.id = str(j, "id");
-        if (n.id.empty()) return fail("#" + std::to_string(i), "缺少 id");
-        if (tree.nodes.count(n.id)) return fail(n.id, "id 重复");
-        const std::string type = str(j, "type");
-        n.next = str(j, "next");
-        n.speaker = str(j, "speaker");
-        n.text = str(j, "text");
-        n.window = j.contains("window") ? str(j, "window") : defaultWindow;
-        const auto needNext = [&]() -> bool { return !n.next.empty(); };
-        if (type == "line") {
-            n.kind = Kind::Line;
-            if (!j.contains("text") || !j["text"].is_string()) return fail(n.id, "台词缺少 text");
-            if (!needNext()) return fail(n.id, "缺少 next");
-        } else if (type == "choice") {
-            n.kind = Kind::Choice;
-            auto opts = j.find("options");
-            if (opts == j.end() || !opts->is_array()) return fail(n.id, "选项缺少 options");
-            if (opts->size() < 2 || opts->size() > 5) return fail(n.id, "选项数必须是2到5个");
-            for (const json& o : *opts) {
-                if (!o.is_object() || !o.contains("text") || !o["text"].is_string() || str(o, "next").empty())
-                    return fail(n.id, "选项需要 text 和 next");
-                n.options.push_back({str(o, "text"), str(o, "next")});
-            }
-        } else if (type == "branch") {
-            n.kind = Kind::Branch;
-            n.variable = str(j, "variable");
-            n.field = str(j, "field");
-            if (n.variable.empty() == n.field.empty()) return fail(n.id, "分支需要 variable 或 field 之一");
-            const auto cmp = parseCompare(j.contains("op") ? str(j, "op") : "==");
-            if (!cmp) return fail(n.id, "未知的比较符");
-            n.compare = *cmp;
-            n.next = str(j, "then");
-            n.elseNext = str(j, "else");
-            if (n.next.empty() || n.elseNext.empty()) return fail(n.id, "分支需要 then 和 else");
-            if (!j.contains("value")) return fail(n.id, "分支缺少 value");
-            if (!n.variable.empty()) {
-                if (!j["value"].is_string()) return fail(n.id, "变量只能和字符串比较");
-                if (n.compare != Compare::Equal && n.compare != Compare::NotEqual)
-                    return fail(n.id, "变量只能用 == 或 !=");
-                n.value = j["value"].get<std::string>();
-            } else {
-                const auto ft = bindings.FieldType(n.field);
-                if (!ft) return fail(n.id, "未注册的字段 " + n.field);
-                n.value = convert(j["value"], *ft);
-                if (!n.value) return fail(n.id, "字段 " + n.field + " 是 " + TypeName(*ft) + ", value 类型不符");
-                if ((*ft == TreeValueType::Bool || *ft == TreeValueType::String) && n.compare != Compare::Equal &&
-                    n.compare != Compare::NotEqual)
-                    return fail(n.id, "字段 " + n.field + " 只能用 == 或 !=");
-            }
-        } else if (type == "call") {
-            n.kind = Kind::Call;
-            n.method = str(j, "method");
-            const auto at = bindings.MethodArgument(n.method);
-            if (n.method.empty() || !at) return fail(n.id, "未注册的方法 " + n.method);
-            if (*at == TreeValueType::None) {
-                if (j.contains("arg")) return fail(n.id, "方法 " + n.method + " 不带参数");
-            } else {
-                if (!j.contains("arg")) return fail(n.id, "方法 " + n.method + " 需要 " + TypeName(*at) + " 参数");
-                n.value = convert(j["arg"], *at);
-                if (!n.value) return fail(n.id, "方法 " + n.method + " 的参数应为 " + TypeName(*at));
-            }
-            if (!needNext()) return fail(n.id, "缺少 next");
-        } else if (type == "set") {
-            n.kind = Kind::Set;
-            n.field = str(j, "field");
-            const auto ft = bindings.FieldType(n.field);
-            if (n.field.empty() || !ft) return fail(n.id, "未注册的字段 " + n.field);
-            if (!j.contains("value")) return fail(n.id, "缺少 value");
-            n.value = convert(j["value"], *ft);
-            if (!n.value) return fail(n.id, "字段 " + n.field + " 是 " + TypeName(*ft) + ", value 类型不符");
-            if (!needNext()) return fail(n.id, "缺少 next");
-        } else if (type == "chain") {
-            n.kind = Kind::Chain;
-            auto row = j.find("row");
-            if (row == j.end() || !row->is_number_integer()) return fail(n.id, "缺少整数 row");
-            const auto v = row->get<long long>();
-            if (v < INT32_MIN || v > INT32_MAX) return fail(n.id, "row 超出范围");
-            n.rowId = static_cast<int>(v);
-            if (!needNext()) return fail(n.id, "缺少 next");
-        } else if (type == "end") {
-            n.kind = Kind::End;
-            n.next.clear();
-        } else {
-            return fail(n.id, "未知的节点类型 \"" + type + "\"");
+        if (n.id.empty()) {
+            unnamed.insert(at + ": 缺少 id");
+            continue;
+        }
+        if (tree.nodes.count(n.id) || bad.count(n.id)) {
+            tree.nodes.erase(n.id);
+            bad[n.id] = "id 重复";
+            continue;
+        }
+        if (std::string fault = parseNode(j, n, bindings, defaultWindow); !fault.empty()) {
+            bad.emplace(n.id, std::move(fault));
+            continue;
         }
         tree.nodes.emplace(n.id, std::move(n));
     }
 
-    // Links.
     const auto successors = [](const Node& n) {
         std::vector<std::string> out;
         if (n.kind == Kind::Choice)
@@ -335,20 +361,16 @@ std::optional<DialogueTree> DialogueTree::Parse(std::string_view text, std::stri
         if (n.kind == Kind::Branch) out.push_back(n.elseNext);
         return out;
     };
+    // A link to a node that is missing, or itself faulty, makes the linking node faulty too.
     for (const auto& [id, n] : tree.nodes)
         for (const auto& s : successors(n))
-            if (!tree.nodes.count(s)) return fail(id, "指向不存在的节点 " + s);
+            if (!tree.nodes.count(s) && !bad.count(s)) bad.emplace(id, "指向不存在的节点 " + s);
+    for (const auto& [id, fault] : bad) tree.nodes.erase(id);
 
     auto entries = doc.find("entries");
     if (entries == doc.end() || !entries->is_object()) return fail("", "缺少 entries 对象");
-    for (auto it = entries->begin(); it != entries->end(); ++it) {
-        if (!it->is_string()) return fail("", "入口 " + it.key() + " 不是节点 id");
-        if (!tree.nodes.count(it->get<std::string>()))
-            return fail(it->get<std::string>(), "入口 " + it.key() + " 指向不存在的节点");
-        tree.entries[it.key()] = it->get<std::string>();
-    }
 
-    // Every node an entry can reach must be able to reach an end.
+    // Nodes that can reach an end through sound nodes.
     std::map<std::string, std::vector<std::string>> preds;
     std::set<std::string> reachesEnd;
     std::deque<std::string> work;
@@ -365,17 +387,47 @@ std::optional<DialogueTree> DialogueTree::Parse(std::string_view text, std::stri
         for (const auto& p : preds[id])
             if (reachesEnd.insert(p).second) work.push_back(p);
     }
+
+    std::set<std::string> reported;  // faulty nodes already named by an entry
+    const auto entryFault = [&](const std::string& key, const std::string& node, const std::string& what) {
+        tree.faults.push_back(src + " 入口 " + key + (node.empty() ? "" : " 节点 " + node) + ": " + what);
+        tree.rejectedEntries.insert(key);
+    };
     for (auto it = entries->begin(); it != entries->end(); ++it) {
-        std::set<std::string> seen{it->get<std::string>()};
-        std::deque<std::string> queue{it->get<std::string>()};
-        while (!queue.empty()) {
+        if (!it->is_string()) {
+            entryFault(it.key(), "", "不是节点 id");
+            continue;
+        }
+        const std::string first = it->get<std::string>();
+        if (!tree.nodes.count(first) && !bad.count(first)) {
+            entryFault(it.key(), first, "指向不存在的节点");
+            continue;
+        }
+        // Walk what the entry reaches; the first faulty node rejects it.
+        std::set<std::string> seen{first};
+        std::deque<std::string> queue{first};
+        bool sound = true;
+        while (!queue.empty() && sound) {
             const std::string id = queue.front();
             queue.pop_front();
-            if (!reachesEnd.count(id)) return fail(id, "入口 " + it.key() + " 从这里走不到结束节点");
-            for (const auto& s : successors(tree.nodes.at(id)))
-                if (seen.insert(s).second) queue.push_back(s);
+            if (auto f = bad.find(id); f != bad.end()) {
+                entryFault(it.key(), id, f->second);
+                reported.insert(id);
+                sound = false;
+            } else if (!reachesEnd.count(id)) {
+                entryFault(it.key(), id, "从这里走不到结束节点");
+                sound = false;
+            } else {
+                for (const auto& s : successors(tree.nodes.at(id)))
+                    if (seen.insert(s).second) queue.push_back(s);
+            }
         }
+        if (sound) tree.entries[it.key()] = first;
     }
+    // Faulty nodes no entry reaches are reported too, so a check of the file sees them.
+    for (const auto& [id, fault] : bad)
+        if (!reported.count(id)) tree.faults.push_back(src + " 节点 " + id + ": " + fault);
+    for (const auto& u : unnamed) tree.faults.push_back(src + " 节点 " + u);
     return tree;
 }
 
@@ -402,6 +454,7 @@ bool DialogueTreeController::LoadTreeText(std::string_view text, std::string_vie
         tree_.reset();
         return false;
     }
+    for (const auto& fault : parsed->faults) Log::Error("对话树条目未加载: " + fault);
     tree_ = std::make_unique<DialogueTree>(std::move(*parsed));
     bindings_ = &b;
     for (const auto& [name, value] : tree_->variables)
@@ -448,6 +501,11 @@ void DialogueTreeController::StartDialogue() {
         return;
     }
     auto entry = tree_->entries.find(key);
+    if (entry == tree_->entries.end() && tree_->rejectedEntries.count(key)) {
+        Log::Error("对话树入口加载时有误, 已结束: " + tree_->source + " " + tree_->entryVariable + "=" + key);
+        Finish(false);
+        return;
+    }
     if (entry == tree_->entries.end()) {
         Log::Warning("对话树没有这个入口: " + tree_->source + " " + tree_->entryVariable + "=" + key);
         Finish(false);
@@ -455,6 +513,10 @@ void DialogueTreeController::StartDialogue() {
     }
     node_ = entry->second;
     Run();
+}
+
+bool DialogueTreeController::HasEntry(std::string_view key) const {
+    return tree_ && tree_->entries.count(std::string(key));
 }
 
 void DialogueTreeController::Continue() {

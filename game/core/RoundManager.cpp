@@ -28,18 +28,14 @@ namespace {
 
 constexpr float kHomeStartX = -7.33f;
 constexpr float kHomeFacingScaleX = 3;
-constexpr int kLeaseReminderRow = 1036001;
+constexpr DialogRow kLeaseReminderRow = 1036001_row;
 
 // An ending took over the screen: nothing of the round close may run over it.
 bool EndingStarted() {
     return Outcome_Manager::Instance()->是否已开始结局;
 }
 
-void PlayRow(int row) {
-    DialogManager* dm = DialogManager::Instance();
-    dm->dialogIndex = row;
-    dm->Showdialogrow_R("");
-}
+void PlayRow(DialogRow row) { DialogManager::Instance()->Play(row); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kSettlementRow = 29;
+constexpr DialogRow kSettlementRow = 29_row;
 // Deeper than this at a month end counts towards bankruptcy; two month ends in a row end the game.
 constexpr int kDebtLimit = -5000;
 constexpr int kBankruptMonths = 2;
@@ -40,9 +40,7 @@ void ValueManager::UpdateNextMonthFixedCharges() {
 }
 
 void ValueManager::SettlementNextMonthFixedCharges() {
-    DialogManager* dm = DialogManager::Instance();
-    dm->dialogIndex = kSettlementRow;
-    dm->Showdialogrow_R("");
+    DialogManager::Instance()->Play(kSettlementRow);
 
     ChangeValue("WIN2", "A1固定支出", -NextMonthFixedCharges);
 

@@ -58,7 +58,7 @@ const Illness* ByName(const std::string& name) {
     return nullptr;
 }
 
-constexpr int kLowMoodRow = 1224001;
+constexpr DialogRow kLowMoodRow = 1224001_row;
 constexpr const char* kLowHealthWarning = "注意，你的身体状况很差,低概率患重病直接结束游戏";
 
 // The badge's label is the text of its first child.
@@ -158,9 +158,7 @@ void ValueManager::判断并生效得病和心情不好的状态() {
         属性变更整合封装函数("WIN2", "A2:" + std::to_string(currentA4Value - 90) + ";");
         engine::GameObject* talk = Ui_Manager::Instance()->WINDOWS_1.get();
         if (!talk || !talk->activeSelf()) {
-            DialogManager* dm = DialogManager::Instance();
-            dm->dialogIndex = kLowMoodRow;
-            dm->Showdialogrow_R("");
+            DialogManager::Instance()->Play(kLowMoodRow);
         }
     }
 }

@@ -153,6 +153,12 @@ void DialogManager::Showdialogrow_R(const std::string& 是否概率事件) {
     DialogR_EndEvent.RaiseOnce();
 }
 
+void DialogManager::Play(DialogRow row, std::function<void()> then, const std::string& 是否概率事件) {
+    if (then) DialogR_EndEvent.Subscribe(std::move(then));
+    dialogIndex = row.id;
+    Showdialogrow_R(是否概率事件);
+}
+
 void DialogManager::UpdateText(const std::string& _name, const std::string& _text) {
     if (NameText) NameText->text = _name;
     const std::string line = RewriteMarkup(_text);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/story/DialogRow.h"
 
 // The dialogue-table runner: holds the table and plays its chains in the talk window WINDOWS_1.
-// Callers subscribe end handlers (optional), set dialogIndex, then call Showdialogrow_R.
+// Callers play a chain with Play (a `_row` literal, see DialogRow.h); `then`, when given, runs at
+// the chain's end.
 class DialogManager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<DialogManager> _instance;
@@ -63,6 +65,8 @@ public:
     // Splits dialogDataFile into dialogrows; once, when the scene creates the component.
     void ReadText();
     void Showdialogrow_R(const std::string& 是否概率事件 = "");
+    // Subscribes `then` (optional) to the chain's end, sets dialogIndex and shows the first row.
+    void Play(DialogRow row, std::function<void()> then = nullptr, const std::string& 是否概率事件 = "");
     void OnClickNext();
     void UpdateText(const std::string& _name, const std::string& _text);
     void HideNameText(const std::string& _NameText);

@@ -27,10 +27,7 @@ void DialogueSystemManagerNew::RegisterTreeBindings(engine::TreeBindings& bindin
                              [](const std::string& w) { DialogueSystemManagerNew::Instance()->切换对话窗(w); });
     // A chain inside a tree: the tree goes on when the chain's end row is reached.
     bindings.SetChainPlayer([](int row, std::function<void()> done) {
-        DialogManager* dm = DialogManager::Instance();
-        dm->DialogR_EndEvent.Subscribe(std::move(done));
-        dm->dialogIndex = row;
-        dm->Showdialogrow_R("");
+        DialogManager::Instance()->Play(DialogRow::FromData(row), std::move(done));
     });
 }
 
@@ -62,15 +59,19 @@ void DialogueSystemManagerNew::LoadTrees() {
     }
 }
 
-void DialogueSystemManagerNew::StartTree(engine::DialogueTreeController* controller, const std::string& key) {
+bool DialogueSystemManagerNew::StartTree(engine::DialogueTreeController* controller, const std::string& key,
+                                         std::function<void()> onNextChainEnd) {
     if (!controller) {
         engine::Log::Error("对话树控制器不存在, 无法开始: " + key);
-        return;
+        return false;
     }
     DialogueSystemManagerNew* self = Instance();
     if (!self->treesLoaded_) self->LoadTrees();
     controller->SetVariable(kKeyVariable, key);
-    controller->StartDialogue();
+    const bool starts = controller->HasEntry(key);
+    if (starts && onNextChainEnd) DialogManager::Instance()->DialogR_EndEvent.Subscribe(std::move(onNextChainEnd));
+    controller->StartDialogue();  // a tree that cannot start logs why and closes its windows
+    return starts;
 }
 
 void DialogueSystemManagerNew::切换对话窗(const std::string& 对话窗) {

@@ -56,8 +56,12 @@ public:
     static void RegisterTreeBindings(engine::TreeBindings& bindings);
     // Loads every controller's tree; the bindings must be registered by then (done at the first frame).
     void LoadTrees();
-    // Sets "对话key" and starts the controller.
-    static void StartTree(engine::DialogueTreeController* controller, const std::string& key);
+    // Sets "对话key" and starts the controller. `onNextChainEnd` (a purchase's charge, say) is
+    // subscribed to the end of the next dialogue-table chain only when the tree really starts, so
+    // a tree that cannot start never leaves it behind for an unrelated chain: pass it here rather
+    // than subscribing it yourself. False when the tree could not start (logged).
+    static bool StartTree(engine::DialogueTreeController* controller, const std::string& key,
+                          std::function<void()> onNextChainEnd = nullptr);
 
     void ShowLine(engine::DialogueTreeController& controller, const Line& line) override;
     void ShowChoices(engine::DialogueTreeController& controller, const Line& prompt,

@@ -75,6 +75,12 @@ std::string FamilyParagraph(const std::string& partner) {
 
 }  // namespace
 
+// The standard ending is started only by the trees (marriage, sworn friendship).
+void Outcome_Manager::Awake() {
+    engine::TreeBindings::Shared().AddMethodString(
+        "OutCome标准通关", [](const std::string& 结婚对象) { Outcome_Manager::Instance()->OutCome标准通关(结婚对象); });
+}
+
 void Outcome_Manager::Start() {
     是否屏蔽win16点击继续任意位置功能 = false;
 }

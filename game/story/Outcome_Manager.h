@@ -32,6 +32,7 @@ public:
     // step over the ending. Not saved: an ended game is never resumed.
     bool 是否已开始结局 = false;
 
+    void Awake() override;
     void Start() override;
 
     void OutCome1();

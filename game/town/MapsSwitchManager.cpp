@@ -77,8 +77,7 @@ void StartTree(engine::Ref<engine::DialogueTreeController>& controller, const ch
         engine::Log::Warning(std::string("MapsSwitchManager: 对话树控制器缺失, 跳过 ") + key);
         return;
     }
-    controller->SetVariable("对话key", key);
-    controller->StartDialogue();
+    DialogueSystemManagerNew::StartTree(controller.get(), key);
 }
 
 void Task(const char* id) { TaskManager::Instance()->修改任务数据并检测是否完成任务(id, 1); }
@@ -171,9 +170,7 @@ void MapsSwitchManager::高中地图激活() {
 }
 
 void MapsSwitchManager::未解锁地图按钮调用的函数() {
-    DialogManager* dm = DialogManager::Instance();
-    dm->dialogIndex = 1208001;
-    dm->Showdialogrow_R();
+    DialogManager::Instance()->Play(1208001_row);
 }
 
 // ---- The map -------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ void NPC_Refrigerator::OnTouch() {
              AudioManager::Instance()->播放按钮音效("喝可乐");
              store->Colatimes += 1;
              ValueManager::Instance()->属性变更整合封装函数("WIN2", "A1:-5;A2:8;A4:2;");
-             npc::PlayChain(engine::Random::Range(0, 2) == 0 ? 20071 : 20073);
+             npc::PlayChain(engine::Random::Range(0, 2) == 0 ? 20071_row : 20073_row);
          }}},
     });
 }

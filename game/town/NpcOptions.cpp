@@ -10,7 +10,7 @@ Condition Require(std::function<bool()> check, std::string toast) {
     return {std::move(check), [toast = std::move(toast)] { GlobalPromptManagger::Instance()->CreateGlobalPrompt(toast); }};
 }
 
-Condition RequireElseRow(std::function<bool()> check, int row) {
+Condition RequireElseRow(std::function<bool()> check, DialogRow row) {
     return {std::move(check), [row] { PlayChain(row); }};
 }
 
@@ -34,16 +34,13 @@ void ShowOptions(const OptionTable& options) {
 
 engine::GameObject* OptionButton(int index) { return NPC_Manager::Instance()->OptionButton(index); }
 
-void PlayChainThen(int row, Action then, bool chance) {
-    DialogManager* dm = DialogManager::Instance();
-    if (then) dm->DialogR_EndEvent.AddListener(std::move(then));
-    dm->dialogIndex = row;
-    dm->Showdialogrow_R(chance ? "概率事件" : "");
+void PlayChainThen(DialogRow row, Action then, bool chance) {
+    DialogManager::Instance()->Play(row, std::move(then), chance ? DialogManager::kChanceMark : "");
 }
 
-void PlayChain(int row, bool chance) { PlayChainThen(row, nullptr, chance); }
+void PlayChain(DialogRow row, bool chance) { PlayChainThen(row, nullptr, chance); }
 
-void IntroOnceThenOptions(int& firstTalkFlag, int introRow, const std::function<OptionTable()>& options) {
+void IntroOnceThenOptions(int& firstTalkFlag, DialogRow introRow, const std::function<OptionTable()>& options) {
     if (firstTalkFlag == 0) {
         firstTalkFlag = 1;
         PlayChainThen(introRow, [options] { ShowOptions(options()); });
@@ -52,13 +49,13 @@ void IntroOnceThenOptions(int& firstTalkFlag, int introRow, const std::function<
     ShowOptions(options());
 }
 
-void IntroOnceThenOptions(bool& firstTalkFlag, int introRow, const std::function<OptionTable()>& options) {
+void IntroOnceThenOptions(bool& firstTalkFlag, DialogRow introRow, const std::function<OptionTable()>& options) {
     int flag = firstTalkFlag ? 1 : 0;
     IntroOnceThenOptions(flag, introRow, options);
     firstTalkFlag = flag != 0;
 }
 
-void GreetingThenOptions(int greetingRow, const std::function<OptionTable()>& options) {
+void GreetingThenOptions(DialogRow greetingRow, const std::function<OptionTable()>& options) {
     PlayChainThen(greetingRow, [options] { ShowOptions(options()); });
 }
 
@@ -71,7 +68,7 @@ void OncePerRound(int& counter, const Action& proceed, const Action& refuse) {
     }
 }
 
-bool HandInErrand(const std::string& taskId, int handInRow) {
+bool HandInErrand(const std::string& taskId, DialogRow handInRow) {
     TaskManager* tasks = TaskManager::Instance();
     if (!tasks->检测是否在进行指定任务(taskId)) return false;
     tasks->修改任务数据并检测是否完成任务(taskId, 1);

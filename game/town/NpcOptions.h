@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/story/DialogRow.h"
 #include "game/town/NPC_Manager.h"
 
 namespace npc {
@@ -30,7 +31,7 @@ using OptionTable = std::vector<Option>;
 // A condition whose refusal is a toast.
 Condition Require(std::function<bool()> check, std::string toast);
 // A condition whose refusal is a dialogue row in the talk window.
-Condition RequireElseRow(std::function<bool()> check, int row);
+Condition RequireElseRow(std::function<bool()> check, DialogRow row);
 // A condition with no refusal: the option then silently does nothing.
 Condition RequireSilently(std::function<bool()> check);
 
@@ -42,23 +43,23 @@ void FillButton(const std::string& key, const Option& option);
 engine::GameObject* OptionButton(int index);
 
 // Plays a dialogue chain in the talk window and runs `then` once when it ends.
-void PlayChainThen(int row, Action then, bool chance = false);
+void PlayChainThen(DialogRow row, Action then, bool chance = false);
 // Plays a chain with nothing after it.
-void PlayChain(int row, bool chance = false);
+void PlayChain(DialogRow row, bool chance = false);
 
 // The usual starts of a touch handler.
 // The options at once.
 inline void OptionsAtOnce(const OptionTable& options) { ShowOptions(options); }
 // On the first touch of a game: set the first-talk flag, play the introduction, offer the options
 // when it ends; later touches offer them at once.
-void IntroOnceThenOptions(int& firstTalkFlag, int introRow, const std::function<OptionTable()>& options);
-void IntroOnceThenOptions(bool& firstTalkFlag, int introRow, const std::function<OptionTable()>& options);
+void IntroOnceThenOptions(int& firstTalkFlag, DialogRow introRow, const std::function<OptionTable()>& options);
+void IntroOnceThenOptions(bool& firstTalkFlag, DialogRow introRow, const std::function<OptionTable()>& options);
 // A greeting row every time, then the options.
-void GreetingThenOptions(int greetingRow, const std::function<OptionTable()>& options);
+void GreetingThenOptions(DialogRow greetingRow, const std::function<OptionTable()>& options);
 // Once per round: while the counter is 0 it becomes 1 and `proceed` runs; afterwards `refuse`.
 void OncePerRound(int& counter, const Action& proceed, const Action& refuse);
 // An errand handed in first: when the task is in progress it advances by 1, the row plays and
 // true is returned; otherwise nothing happens and false is returned.
-bool HandInErrand(const std::string& taskId, int handInRow);
+bool HandInErrand(const std::string& taskId, DialogRow handInRow);
 
 }  // namespace npc

@@ -1,3 +1,15 @@
+// The content check of the dialogue table and the dialogue trees. What the code names is found
+// from the code itself, never from a list kept here:
+// - Rows: code plays a row only through a `<digits>_row` literal (game/story/DialogRow.h). The
+//   check scans every source under game/ (comments skipped) for those literals and fails on a row
+//   the table lacks; every chain of the table must reach its end row. Writing a presenter's
+//   `dialogIndex...` field anywhere but in DialogManager itself fails too, so no row slips past.
+//   To add a row: write `12345_row` where the code plays it and put the chain in
+//   assets/tables/dialogue.csv.
+// - Trees: every file under assets/trees loads against the bindings the game registers when its
+//   main scene starts (each component adds the names it offers in its creation call, e.g.
+//   Outcome_Manager::Awake). A node calling or setting a name nobody registered, a wrong argument
+//   or a broken link rejects the entries that reach it and fails here with file, entry and node.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "content/NamedDialogRows.h"
+#include "content/CodeScan.h"
 #include "core/GameFixture.h"
 #include "engine/Engine.h"
 #include "game/story/DialogueSystemManagerNew.h"
@@ -107,8 +119,30 @@ TEST_F(DialogueTableContentTest, RowsAreWellFormed) {
 
 TEST_F(DialogueTableContentTest, EveryRowTheCodeNamesExists) {
     const Table t = ReadTable();
-    for (const auto& named : NamedDialogRows())
-        EXPECT_TRUE(t.byId.count(named.id)) << "对话表缺少 " << named.id << " (" << named.namedBy << ")";
+    int named = 0;
+    for (const auto& [file, code] : codescan::Sources(COUNTY_TOWN_SOURCE_DIR, "game")) {
+        for (const auto& [id, line] : codescan::RowLiterals(code)) {
+            ++named;
+            EXPECT_TRUE(t.byId.count(id)) << "对话表缺少 " << id << " (" << file << ":" << line << ")";
+        }
+        if (file.starts_with("game/story/DialogManager.")) continue;  // the presenter itself
+        for (int line : codescan::RowIndexWrites(code))
+            ADD_FAILURE() << file << ":" << line << ": 直接写了 dialogIndex; 用 DialogManager::Play(<行号>_row) 播放";
+    }
+    EXPECT_GT(named, 0) << "扫描没有找到任何 _row 行号";
+}
+
+// The scan itself: literals in code count, those in comments do not; presenter index writes are found.
+TEST(CodeScanTest, FindsRowLiteralsAndIndexWritesOutsideComments) {
+    const std::string code = codescan::StripComments(
+        "Play(20071_row); // 99_row\n"
+        "/* 98_row */ auto r = x ? 1208001_row : 29_row;\n"
+        "const char* s = \"// not a comment\"; Play(5_row);\n"
+        "int a1_row = 3; f(x.7_row); dm->dialogIndex = 4; if (dm->dialogIndex == 4) {}\n"
+        "dm->dialogIndex获取表内容_小花 = 7; dialogIndexes.clear();\n");
+    EXPECT_EQ(codescan::RowLiterals(code),
+              (std::vector<std::pair<int, int>>{{20071, 1}, {1208001, 2}, {29, 2}, {5, 3}}));
+    EXPECT_EQ(codescan::RowIndexWrites(code), (std::vector<int>{4, 5}));
 }
 
 TEST_F(DialogueTableContentTest, EveryChainReachesItsEndRow) {
@@ -142,6 +176,7 @@ TEST_F(TreeContentTest, EveryTreeLoadsAndItsChainsExist) {
     LoadMainScene();
     Frames(1);
     EXPECT_FALSE(engine::Log::Contains("对话树加载失败"));
+    EXPECT_FALSE(engine::Log::Contains("对话树条目未加载"));
     const Table t = ReadTable();
     DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
     std::set<std::string> files;
@@ -152,6 +187,7 @@ TEST_F(TreeContentTest, EveryTreeLoadsAndItsChainsExist) {
         const engine::DialogueTree* tree = (trees->*f.controller)->tree();
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(tree->entryVariable, DialogueSystemManagerNew::kKeyVariable);
+        for (const auto& fault : tree->faults) ADD_FAILURE() << fault;
         for (const auto& [id, node] : tree->nodes)
             if (node.kind == engine::DialogueTree::Kind::Chain) {
                 EXPECT_TRUE(t.byId.count(node.rowId)) << id;

@@ -215,47 +215,77 @@ TEST_F(DialogueTreeTest, NoPresenterEndsTheTreeWithALogLine) {
     EXPECT_TRUE(Log::Contains("没有显示界面"));
 }
 
-TEST_F(DialogueTreeTest, LoadingErrorsNameTheFileAndTheNode) {
-    const std::string head = R"({"entryVariable":"key","entries":{"k":"a"},"nodes":[)";
+// A faulty node rejects the entries that reach it, named with the file, the entry and the node;
+// the file's other entries still load and run.
+TEST_F(DialogueTreeTest, AFaultyNodeRejectsOnlyItsEntryAndNamesFileEntryAndNode) {
+    const std::string head =
+        R"({"entryVariable":"key","entries":{"k":"a","ok":"ok1"},"nodes":[)"
+        R"({"id":"ok1","type":"line","text":"还在","next":"ok2"},{"id":"ok2","type":"end"},)";
     struct Case {
         std::string nodes;
         std::string expected;
     } cases[] = {
-        {R"({"id":"a","type":"call","method":"fly","next":"e"},{"id":"e","type":"end"})", "节点 a: 未注册的方法 fly"},
+        {R"({"id":"a","type":"call","method":"fly","next":"e"},{"id":"e","type":"end"})", "入口 k 节点 a: 未注册的方法 fly"},
         {R"({"id":"a","type":"set","field":"ghost","value":1,"next":"e"},{"id":"e","type":"end"})",
-         "节点 a: 未注册的字段 ghost"},
+         "入口 k 节点 a: 未注册的字段 ghost"},
         {R"({"id":"a","type":"call","method":"pay","arg":"x","next":"e"},{"id":"e","type":"end"})",
-         "节点 a: 方法 pay 的参数应为 int"},
-        {R"({"id":"a","type":"call","method":"pay","next":"e"},{"id":"e","type":"end"})", "节点 a: 方法 pay 需要 int"},
+         "入口 k 节点 a: 方法 pay 的参数应为 int"},
+        {R"({"id":"a","type":"call","method":"pay","next":"e"},{"id":"e","type":"end"})", "入口 k 节点 a: 方法 pay 需要 int"},
         {R"({"id":"a","type":"call","method":"done","arg":1,"next":"e"},{"id":"e","type":"end"})",
-         "节点 a: 方法 done 不带参数"},
+         "入口 k 节点 a: 方法 done 不带参数"},
         {R"({"id":"a","type":"set","field":"flag","value":1,"next":"e"},{"id":"e","type":"end"})",
-         "节点 a: 字段 flag 是 bool"},
-        {R"({"id":"a","type":"line","text":"hi","next":"zz"},{"id":"e","type":"end"})", "节点 a: 指向不存在的节点 zz"},
+         "入口 k 节点 a: 字段 flag 是 bool"},
+        {R"({"id":"a","type":"line","text":"hi","next":"zz"},{"id":"e","type":"end"})", "入口 k 节点 a: 指向不存在的节点 zz"},
         {R"({"id":"a","type":"choice","options":[{"text":"x","next":"e"}]},{"id":"e","type":"end"})",
-         "节点 a: 选项数必须是2到5个"},
+         "入口 k 节点 a: 选项数必须是2到5个"},
         {R"({"id":"a","type":"choice","options":[{"text":"1","next":"e"},{"text":"2","next":"e"},{"text":"3","next":"e"},
             {"text":"4","next":"e"},{"text":"5","next":"e"},{"text":"6","next":"e"}]},{"id":"e","type":"end"})",
-         "节点 a: 选项数必须是2到5个"},
+         "入口 k 节点 a: 选项数必须是2到5个"},
         {R"({"id":"a","type":"line","text":"x","next":"b"},{"id":"b","type":"line","text":"y","next":"a"},{"id":"e","type":"end"})",
-         "节点 a: 入口 k 从这里走不到结束节点"},
+         "入口 k 节点 a: 从这里走不到结束节点"},
         {R"({"id":"a","type":"line","text":"x","next":"b"},{"id":"b","type":"branch","variable":"key","value":"1","then":"e","else":"c"},
             {"id":"c","type":"line","text":"trap","next":"c"},{"id":"e","type":"end"})",
-         "节点 c: 入口 k 从这里走不到结束节点"},
-        {R"({"id":"a","type":"dance","next":"e"},{"id":"e","type":"end"})", "节点 a: 未知的节点类型"},
-        {R"({"id":"a","type":"end"},{"id":"a","type":"end"})", "节点 a: id 重复"},
+         "入口 k 节点 c: 从这里走不到结束节点"},
+        {R"({"id":"a","type":"dance","next":"e"},{"id":"e","type":"end"})", "入口 k 节点 a: 未知的节点类型"},
+        {R"({"id":"a","type":"end"},{"id":"a","type":"end"})", "入口 k 节点 a: id 重复"},
         {R"({"id":"a","type":"branch","variable":"key","op":">","value":"1","then":"e","else":"e"},{"id":"e","type":"end"})",
-         "节点 a: 变量只能用 == 或 !="},
+         "入口 k 节点 a: 变量只能用 == 或 !="},
+        {R"({"id":"e","type":"end"})", "入口 k 节点 a: 指向不存在的节点"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.expected);
         Log::ClearCapture();
         auto* t = GameObject::Create("T")->AddComponent<DialogueTreeController>();
-        EXPECT_FALSE(t->LoadTreeText(head + k.nodes + "]}", "trees/bad.json", &bindings));
-        EXPECT_FALSE(t->hasTree());
+        t->SetPresenter(&presenter);
+        ASSERT_TRUE(t->LoadTreeText(head + k.nodes + "]}", "trees/bad.json", &bindings));
         EXPECT_EQ(Log::ErrorCount(), 1);
-        EXPECT_TRUE(Log::Contains("对话树加载失败: trees/bad.json " + k.expected)) << Log::Lines().back().text;
+        EXPECT_TRUE(Log::Contains("对话树条目未加载: trees/bad.json " + k.expected)) << Log::Lines().back().text;
+        EXPECT_FALSE(t->HasEntry("k"));
+        ASSERT_TRUE(t->HasEntry("ok"));
+        presenter.shown.clear();
+        t->SetVariable("key", "ok");
+        t->StartDialogue();
+        EXPECT_EQ(presenter.shown, std::vector<std::string>{"|:还在"});
+        EXPECT_FALSE(t->isRunning());
+        // The rejected entry ends at once, with its own log line.
+        t->SetVariable("key", "k");
+        t->StartDialogue();
+        EXPECT_FALSE(t->isRunning());
+        EXPECT_TRUE(Log::Contains("对话树入口加载时有误, 已结束: trees/bad.json key=k"));
     }
+}
+
+TEST_F(DialogueTreeTest, AFaultyNodeNoEntryReachesIsStillReported) {
+    Log::ClearCapture();
+    const char* text = R"({"entryVariable":"key","entries":{"k":"a"},"nodes":[
+        {"id":"a","type":"end"},
+        {"id":"z","type":"call","method":"fly","next":"a"},
+        {"type":"end"}]})";
+    ASSERT_TRUE(c->LoadTreeText(text, "trees/bad.json", &bindings));
+    EXPECT_TRUE(c->HasEntry("k"));
+    EXPECT_EQ(c->tree()->faults,
+              (std::vector<std::string>{"trees/bad.json 节点 z: 未注册的方法 fly", "trees/bad.json 节点 #2: 缺少 id"}));
+    EXPECT_EQ(Log::ErrorCount(), 2);
 }
 
 TEST_F(DialogueTreeTest, ABrokenOrMissingFileDoesNotLoad) {
@@ -263,8 +293,7 @@ TEST_F(DialogueTreeTest, ABrokenOrMissingFileDoesNotLoad) {
         std::string text;
         std::string expected;
     } cases[] = {{"{\"nodes\": [", "trees/bad.json: JSON解析失败"},
-                 {"[]", "trees/bad.json: 顶层不是对象"},
-                 {R"({"entryVariable":"key","entries":{"k":"nope"},"nodes":[]})", "trees/bad.json 节点 nope: 入口 k 指向不存在的节点"}};
+                 {"[]", "trees/bad.json: 顶层不是对象"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.expected);
         Log::ClearCapture();

@@ -132,4 +132,37 @@ TEST_F(DialogueSystemManagerNewTest, AnUnknownKeyEndsAtOnceWithItsWindowsClosed)
     EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
 }
 
+// A purchase-style starter hands its charge to StartTree: it runs at the tree's chain end when
+// the tree starts, and never at a later, unrelated chain when the tree could not start.
+TEST_F(DialogueSystemManagerNewTest, AChargeRunsAtTheTreesChainOnlyWhenTheTreeStarts) {
+    engine::DialogueTreeController* c = trees->全局对话Controller.get();
+    ASSERT_TRUE(c->LoadTreeText(kTree, "trees/test.json"));
+    int charged = 0;
+    struct Case {
+        const char* key;
+        bool starts;
+    } cases[] = {{"没有这个key", false}, {"测试", true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.key);
+        charged = 0;
+        EXPECT_EQ(DialogueSystemManagerNew::StartTree(c, k.key, [&] { ++charged; }), k.starts);
+        if (k.starts) {
+            Tap(trees->win1Parts);
+            trees->win14Parts.options[0]->Press();
+            ReadToEnd();
+            EXPECT_EQ(charged, 1);
+            Tap(trees->win16Parts);
+        }
+        EXPECT_FALSE(c->isRunning());
+        // An unrelated chain later: the charge does not run (again).
+        Play(1);
+        ReadToEnd();
+        EXPECT_EQ(charged, k.starts ? 1 : 0);
+        EXPECT_FALSE(dm->DialogR_EndEvent.HasHandlers());
+    }
+    // A missing controller starts nothing and subscribes nothing either.
+    EXPECT_FALSE(DialogueSystemManagerNew::StartTree(nullptr, "测试", [&] { ++charged; }));
+    EXPECT_FALSE(dm->DialogR_EndEvent.HasHandlers());
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/core/RoundManager.h"
 #include "game/core/ValueManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/Outcome_Manager.h"
 #include "game/story/StoryBuilder.h"
 #include "game/story/WIN6_And_Relation_Manager.h"
@@ -228,6 +229,20 @@ TEST_F(EndingsTest, ALaterEndingReplacesTextsAndHandlers) {
     om->OutCome标准通关("");
     EXPECT_EQ(om->OutComeTitle->text, "【顶级网红设计大V【UR级】】");
     EXPECT_EQ(ReadContent().rfind("结局 【顶级网红设计大V【UR级】】", 0), 0u);
+}
+
+// Only the trees start the standard ending: a tree calling it by name loads against the game's
+// own bindings and shows the ranked ending with the family paragraph of its argument.
+TEST_F(EndingsTest, ATreeReachesTheStandardEnding) {
+    Skills(12000, 12000, 3000);
+    engine::DialogueTreeController* c = DialogueSystemManagerNew::Instance()->何同学对话Controller.get();
+    ASSERT_TRUE(c->LoadTreeText(R"({"entryVariable":"对话key","entries":{"通关":"a"},"nodes":[
+        {"id":"a","type":"call","method":"OutCome标准通关","arg":"何同学","next":"e"},{"id":"e","type":"end"}]})",
+                                "trees/test.json"));
+    ASSERT_TRUE(DialogueSystemManagerNew::StartTree(c, "通关"));
+    EXPECT_TRUE(om->OutComeConfirmWindwos->activeSelf());
+    EXPECT_EQ(om->OutComeTitle->text, "【知名设计师【SSR级】】");
+    EXPECT_NE(ReadContent().find("你并没有把太多的精力到爱情中"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -99,10 +100,15 @@ struct DialogueTree {
     std::map<std::string, std::string> variables;  // initial values
     std::map<std::string, std::string> entries;    // entry key -> node id
     std::map<std::string, Node> nodes;
+    // What did not load, each naming the file, the entry and the node; an entry that reaches a
+    // faulty node (unregistered name, wrong argument, broken link, no way to an end) is left out.
+    std::vector<std::string> faults;
+    std::set<std::string> rejectedEntries;
 
     // Parses and checks a tree: node kinds and links, registered names and argument types, and
-    // that every node reachable from an entry can reach an end. On failure `error` names the
-    // file and the node.
+    // that every node reachable from an entry can reach an end. A fault of a node rejects only
+    // the entries that reach it (listed in `faults`); nullopt, with `error` naming the file, when
+    // the file itself is unreadable.
     static std::optional<DialogueTree> Parse(std::string_view text, std::string_view source,
                                              const TreeBindings& bindings, std::string& error);
 };
@@ -138,6 +144,8 @@ public:
     // Starts at the entry the entry variable names. A running tree is restarted with the new
     // key (logged); an unknown key is logged and the tree ends at once.
     void StartDialogue();
+    // Whether the loaded tree has a sound entry for the key.
+    bool HasEntry(std::string_view key) const;
     // The shown line has been read.
     void Continue();
     // Option i (0-based) of the shown choice.
