@@ -1,9 +1,13 @@
 #include "game/farm_trade/FarmTradeBuilder.h"
 
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
+#include "game/farm_trade/BackPackManager.h"
 #include "game/farm_trade/CommodityManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
+#include "game/farm_trade/JiajuFunctionManager.h"
 #include "game/scenes/Layout.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace game::farm_trade {
 
@@ -105,10 +109,149 @@ void BuildItemCatalogue(SceneContext& ctx) {
     });
 }
 
+// The storehouse manager comes after the item catalogue, whose table it counts on. Its detail
+// popup sits above the entries of the storehouse window, with a closer behind it that covers
+// the window. Popup children: 0 background, 1 name, 2 picture frame (its first child the
+// picture), 3 count, 4 description, 5 second description, then the bottom and right markers.
+void BuildBackpack(SceneContext&) {
+    auto* bag = GameObject::Create("BackPackManager")->AddComponent<BackPackManager>();
+    BackPackManager::_instance = bag;
+    Ui_Manager* ui = Ui_Manager::Instance();
+    GameObject* win = ui->WINDOWS_5_Backpack.get();
+    bag->WINDOWS_5_Backpack = win;
+    if (!win) return;
+    if (engine::Transform* info = win->transform().Find("标题栏/仓库信息"))
+        bag->BackpackQuantityText = Label(info->gameObject(), "BackpackQuantityText", "", {0, 0}, {300, 60});
+    engine::Button* closer = MakeButton(win, "CloseBtn", "收起", {0, 0}, {1000, 700});
+    closer->gameObject()->SetActive(false);
+    engine::Ref<BackPackManager> ref = bag;
+    closer->onClick.AddPersistentListener([ref] {
+        if (ref) ref->CloseGoodsDetailed();
+    });
+    bag->CloseBtn = closer->gameObject();
+    GameObject* pop = Panel(win, "GoodsDetailed", {0, 0}, {420, 360}, false);
+    Box(pop, "背景", {0, 0}, {420, 360});
+    bag->GoodsNameText = Label(pop, "GoodsNameText", "", {60, 140}, {280, 50});
+    Panel(Box(pop, "图片框", {-140, 110}, {110, 110}), "图片", {0, 0}, {100, 100});
+    bag->GoodsNumText = Label(pop, "GoodsNumText", "", {60, 90}, {280, 40});
+    bag->DetailText = Label(pop, "DetailText", "", {0, -10}, {380, 120});
+    bag->AtherText = Label(pop, "AtherText", "", {0, -120}, {380, 60});
+    bag->GoodsDetailDown = Box(pop, "GoodsDetailDown", {0, -180}, {10, 10});
+    bag->GoodsDetailRight = Box(pop, "GoodsDetailRight", {210, 0}, {10, 10});
+    bag->GoodsDetailed = pop;
+}
+
+// The shop's detail panel above the goods, with its closer behind it. Children: 0 background,
+// 1 name, 2 picture frame (its first child the picture), 3 description, 4 second description,
+// 5 total price, 6 quantity field, 7..10 the -1, +1, all and confirm buttons, then the markers.
+void BuildShopDetail() {
+    CommodityManager* shop = CommodityManager::Instance();
+    GameObject* win = Ui_Manager::Instance()->WINDOWS_8_Shop.get();
+    // No price roll has run yet in a new game; a save that already rolled this round sets 0.
+    shop->是否更新商品价格 = 1;
+    if (!win) return;
+    engine::Button* closer = MakeButton(win, "CloseBtn", "收起", {0, 0}, {1000, 700});
+    closer->gameObject()->SetActive(false);
+    engine::Ref<CommodityManager> ref = shop;
+    closer->onClick.AddPersistentListener([ref] {
+        if (ref) ref->CloseGoodsDetailed();
+    });
+    shop->CloseBtn = closer->gameObject();
+    GameObject* pop = Panel(win, "GoodsDetailed", {0, 0}, {520, 600}, false);
+    Box(pop, "背景", {0, 0}, {520, 600});
+    shop->GoodsNameText = Label(pop, "GoodsNameText", "", {60, 250}, {360, 50});
+    Panel(Box(pop, "图片框", {-180, 220}, {110, 110}), "图片", {0, 0}, {100, 100});
+    shop->DetailText = Label(pop, "DetailText", "", {0, 110}, {480, 120});
+    shop->AtherText = Label(pop, "AtherText", "", {0, 20}, {480, 50});
+    shop->TotalPriceText = Label(pop, "TotalPriceText", "", {120, -60}, {200, 50});
+    Label(pop, "总价", "总价:", {-60, -60}, {120, 50});
+    GameObject* field = Panel(pop, "QuantityText", {0, -130}, {160, 60});
+    shop->QuantityText = field->AddComponent<engine::InputField>();
+    field->AddComponent<engine::Text>()->text = "1";
+    shop->QuantityText->onEndEdit.AddPersistentListener([ref](const std::string&) {
+        if (ref) ref->InputQuantityChange();
+    });
+    shop->ReNumBtn = MakeButton(pop, "ReNumBtn", "-1", {-160, -130}, {100, 60});
+    shop->AddNumBtn = MakeButton(pop, "AddNumBtn", "+1", {160, -130}, {100, 60});
+    shop->AllNumBtn = MakeButton(pop, "AllNumBtn", "全部", {0, -200}, {160, 60});
+    shop->SellBtn = MakeButton(pop, "SellBtn", "购买", {0, -260}, {240, 60});
+    shop->GoodsDetailDown = Box(pop, "GoodsDetailDown", {0, -300}, {10, 10});
+    shop->GoodsDetailRight = Box(pop, "GoodsDetailRight", {260, 0}, {10, 10});
+    shop->GoodsDetailed = pop;
+}
+
+// Where scrap lies about: a strip along the walk of each outdoor place and the government centre.
+struct ScrapArea {
+    engine::Ref<GameObject> MapsSwitchManager::*place;
+    float xMin, xMax;
+};
+constexpr ScrapArea kScrapAreas[] = {
+    {&MapsSwitchManager::GovernmentCenter, -5, 9}, {&MapsSwitchManager::BuildingSite, -7, 5},
+    {&MapsSwitchManager::Hometown, -9, 9},         {&MapsSwitchManager::Market, -28, 30},
+    {&MapsSwitchManager::BigFarmland, -9, 9},      {&MapsSwitchManager::HighSchool, -11, 11},
+    {&MapsSwitchManager::Stadium, -7, 7},
+};
+
+// The pickup template stays hidden under the world; each spawn area is a one-unit square
+// scaled to the strip, a little below the walking line.
+void BuildScrapPickups(SceneContext& ctx) {
+    BackPackManager* bag = BackPackManager::Instance();
+    GameObject* tpl = GameObject::Create("废品预制体", ctx.world);
+    tpl->tag = "NPC";
+    tpl->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
+    tpl->SetActive(false);
+    bag->废品预制件 = tpl;
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    for (const ScrapArea& a : kScrapAreas) {
+        GameObject* place = (maps->*a.place).get();
+        if (!place) continue;
+        GameObject* area = GameObject::Create("生成废品的范围", place);
+        area->transform().localPosition = {(a.xMin + a.xMax) / 2, -2.0f, 0};
+        area->transform().localScale = {a.xMax - a.xMin, 0.6f, 1};
+    }
+}
+
+// Furniture the shops sell stands at home and in the studio; only the first-level bed shows.
+void BuildFurniture() {
+    A2_SceneObjectManager* s = A2_SceneObjectManager::Instance();
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    struct Piece {
+        engine::Ref<GameObject> A2_SceneObjectManager::*field;
+        const char* name;
+        engine::Ref<GameObject> MapsSwitchManager::*place;
+        float x, y;
+        bool shown;
+    };
+    const Piece pieces[] = {
+        {&A2_SceneObjectManager::普通空调, "普通空调", &MapsSwitchManager::Home, 1.0f, 1.5f, false},
+        {&A2_SceneObjectManager::高级空调, "高级空调", &MapsSwitchManager::Home, 1.0f, 1.5f, false},
+        {&A2_SceneObjectManager::一级床, "一级床", &MapsSwitchManager::Home, 4.5f, -1.8f, true},
+        {&A2_SceneObjectManager::二级床, "二级床", &MapsSwitchManager::Home, 4.5f, -1.8f, false},
+        {&A2_SceneObjectManager::工作室茶水桌套装, "工作室茶水桌套装", &MapsSwitchManager::UiWorkingRoom, -6, -1.8f, false},
+        {&A2_SceneObjectManager::工作室咖啡机, "工作室咖啡机", &MapsSwitchManager::UiWorkingRoom, -4, -1.8f, false},
+        {&A2_SceneObjectManager::工作室冰箱, "工作室冰箱", &MapsSwitchManager::UiWorkingRoom, 4, -1.8f, false},
+        {&A2_SceneObjectManager::工作室摆件架, "工作室摆件架", &MapsSwitchManager::UiWorkingRoom, 6, -1.8f, false},
+    };
+    for (const Piece& p : pieces) {
+        GameObject* place = (maps->*p.place).get();
+        if (s->*p.field || !place) continue;
+        GameObject* o = GameObject::Create(p.name, place);
+        o->transform().localPosition = {p.x, p.y, 0.5f};
+        o->AddComponent<engine::SpriteRenderer>();
+        o->SetActive(p.shown);
+        s->*p.field = o;
+    }
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
     BuildItemCatalogue(ctx);
+    BuildBackpack(ctx);
+    BuildShopDetail();
+    BuildScrapPickups(ctx);
+    BuildFurniture();
+    GameObject::Create("JiajuFunctionManager")->AddComponent<JiajuFunctionManager>();
 }
 
 }  // namespace game::farm_trade

@@ -11,4 +11,8 @@ public:
 
     // Icons (sprites) of the four bought gifts and the two hand-made ones.
     std::string Gifts1_Icon, Gifts2_Icon, Gifts3_Icon, Gifts4_Icon, Gifts_other1_Icon, Gifts_other2_Icon;
+
+    engine::Ref<engine::GameObject> GiftsDetailed, CloseBtn;  // the gift detail panel and its closer
+
+    void 更新礼物详情信息(const std::string& 物品名称);
 };

@@ -219,12 +219,16 @@ void ItemAndShopManager::根据物品名字修改物品数据(const std::string&
         }
 }
 
+// Fame can fall below 0; near -1000 the buy factor would divide by zero, and below it turn
+// negative, so negative fame counts as none.
 float ItemAndShopManager::购买名声系数(int C1) {
+    C1 = std::max(C1, 0);
     float f = 1.0f / (1.0f + static_cast<float>(C1) / 1000.0f);
     return std::clamp(f, 0.3f, 1.0f);
 }
 
 float ItemAndShopManager::出售名声系数(int C1) {
+    C1 = std::max(C1, 0);
     float f = 1.0f + static_cast<float>(C1) / 1000.0f;
     return std::clamp(f, 1.0f, 3.0f);
 }

@@ -18,6 +18,7 @@ public:
     static PlantingManager* Instance() { return engine::FindOrCreateInstance(_instance, "PlantingManager"); }
 
     int 土地4租期回合数 = 0;  // rounds left of the big-farmland lease
+    int 土地4是否已租用 = 0;  // 1 while the big farmland is leased
     int P2_FarmlandRentMoney = 0;
     int P3_FarmlandRentMoney = 0;
     int P4_FarmlandRentMoney = 0;
