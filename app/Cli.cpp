@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,9 @@
 #include "engine/Numerics.h"
 
 namespace host {
+namespace {
+constexpr int kMinColumns = 40, kMaxColumns = 400;
+}  // namespace
 
 const char* UsageText() {
     return "用法：county-town [选项]\n"
@@ -15,6 +19,7 @@ const char* UsageText() {
            "  --seed N         固定随机数种子 N\n"
            "  --script FILE    从 FILE 读命令，并显示每一屏\n"
            "  --strict         命令有误时结束运行（退出码 2）\n"
+           "  --columns N      画面宽 N 列（默认为终端宽度，否则 80）\n"
            "  --help           显示本说明\n";
 }
 
@@ -45,6 +50,15 @@ std::optional<CliOptions> ParseArguments(int argc, const char* const* argv, std:
             auto v = value();
             if (!v) return std::nullopt;
             o.scriptFile = *v;
+        } else if (arg == "--columns") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            const auto n = engine::ParseInt(*v);
+            if (!n || *n < kMinColumns || *n > kMaxColumns) {
+                error = "列数要在 " + std::to_string(kMinColumns) + " 到 " + std::to_string(kMaxColumns) + " 之间：" + *v;
+                return std::nullopt;
+            }
+            o.columns = *n;
         } else if (arg == "--seed") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -67,7 +81,7 @@ std::optional<CliOptions> ParseArguments(int argc, const char* const* argv, std:
 }
 
 int RunMain(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err,
-            bool colourOut, bool keyboardIn) {
+            bool colourOut, bool keyboardIn, int terminalColumns) {
     std::string error;
     auto parsed = ParseArguments(argc, argv, error);
     if (!parsed) {
@@ -90,6 +104,8 @@ int RunMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
         script = text.str();
     }
     parsed->session.colour = colourOut;
+    if (parsed->columns) parsed->session.columns = *parsed->columns;
+    else if (terminalColumns >= kMinColumns) parsed->session.columns = std::min(terminalColumns, kMaxColumns);
     Session session(parsed->session);
     if (!session.Start(&error)) {
         err << error << "\n";

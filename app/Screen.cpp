@@ -17,9 +17,8 @@ using engine::Button;
 using engine::GameObject;
 using engine::Text;
 
-constexpr int kRuleWidth = 64;
 constexpr int kBarCellWidth = 16;
-constexpr size_t kBarCellsPerLine = 4;
+constexpr int kMinColumns = 40;
 constexpr float kRowTolerance = 20;  // reference pixels: labels this close in height share a line
 
 std::vector<GameObject*> rootsNamed(std::string_view name) {
@@ -155,19 +154,50 @@ GameObject* currentPlace(const std::vector<GameObject*>& worlds, std::string* la
     return nullptr;
 }
 
-std::string rule(std::string_view title) {
-    std::string out = title.empty() ? std::string() : "── " + std::string(title) + " ";
-    int have = Columns(out);
-    while (have < kRuleWidth) {
-        out += "─";
-        ++have;
-    }
-    return out + "\n";
-}
+// The screen as lines of terminal text, none wider than the terminal.
+struct Lines {
+    int columns;
+    std::string out;
 
-void appendLines(std::string& out, std::string_view indent, const std::string& text) {
-    for (const auto& line : engine::utf8::Split(text, "\n")) out += std::string(indent) + line + "\n";
-}
+    // A line, cut where it is wider than the terminal; the rest carries on under the indent.
+    void add(std::string_view indent, const std::string& terminalText) {
+        const int indentWidth = static_cast<int>(indent.size());
+        for (const auto& line : engine::utf8::Split(terminalText, "\n")) {
+            const auto pieces = WrapLine(line, std::max(1, columns - indentWidth));
+            for (std::string piece : pieces) {
+                while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                out += std::string(indent) + piece + "\n";
+            }
+        }
+    }
+    void rule(std::string_view title) {
+        std::string line = title.empty() ? std::string() : "── " + std::string(title) + " ";
+        for (int have = Columns(line); have < columns; ++have) line += "─";
+        out += WrapLine(line, columns).front() + "\n";
+    }
+    // Pieces on one line, `gap` apart, going on to the next line when one no longer fits.
+    void pack(std::string_view indent, const std::vector<std::string>& plain, const std::vector<std::string>& shown,
+              int gap) {
+        std::string line;
+        int have = 0;
+        const int room = columns - static_cast<int>(indent.size());
+        for (size_t i = 0; i < plain.size(); ++i) {
+            const int w = Columns(plain[i]);
+            if (have > 0 && have + gap + w > room) {
+                add(indent, line);
+                line.clear();
+                have = 0;
+            }
+            if (have > 0) {
+                line += std::string(static_cast<size_t>(gap), ' ');
+                have += gap;
+            }
+            line += shown[i];
+            have += w;
+        }
+        if (!line.empty()) add(indent, line);
+    }
+};
 
 std::string distanceText(float d) {
     char buf[32];
@@ -213,9 +243,7 @@ ScreenModel CaptureScreen() {
         rows[static_cast<size_t>(entry.row)].push_back({std::string(entry.caption), text->text});
     }
     for (auto& r : rows)
-        for (size_t at = 0; at < r.size(); at += kBarCellsPerLine)
-            m.bar.push_back({r.begin() + static_cast<long>(at),
-                             r.begin() + static_cast<long>(std::min(r.size(), at + kBarCellsPerLine))});
+        if (!r.empty()) m.bar.push_back(std::move(r));
 
     for (GameObject* canvas : canvases) {
         // Controls and labels placed straight on the canvas make one block; every other shown
@@ -295,19 +323,29 @@ ScreenModel CaptureScreen() {
     return m;
 }
 
-std::string RenderScreen(const ScreenModel& m, bool colour) {
-    std::string out = rule(m.sceneTitle);
-    for (const auto& line : m.bar) {
-        std::string text = " ";
-        for (size_t i = 0; i < line.size(); ++i) {
-            const auto& cell = line[i];
-            const std::string shown = cell.caption.empty() ? cell.text : cell.caption + " " + cell.text;
-            text += i + 1 < line.size() ? PadTo(shown, kBarCellWidth, colour) : ToTerminal(shown, colour);
+std::string RenderScreen(const ScreenModel& m, bool colour, int columns) {
+    Lines out{std::max(columns, kMinColumns), {}};
+    out.rule(m.sceneTitle);
+    for (const auto& row : m.bar) {
+        // Cells at a fixed pitch; a cell wider than the pitch takes two.
+        std::vector<std::string> plain, shown;
+        for (const auto& cell : row) {
+            const std::string text = cell.caption.empty() ? cell.text : cell.caption + " " + cell.text;
+            const int pitch = (Columns(text) + 2 + kBarCellWidth - 1) / kBarCellWidth * kBarCellWidth - 2;
+            plain.push_back(PlainText(text) + std::string(static_cast<size_t>(pitch - Columns(text)), ' '));
+            shown.push_back(PadTo(text, pitch, colour));
         }
-        appendLines(out, "", text);
+        if (!plain.empty()) {  // no blanks at the end of a line
+            plain.back() = PlainText(row.back().caption.empty() ? row.back().text
+                                                                : row.back().caption + " " + row.back().text);
+            shown.back() = ToTerminal(row.back().caption.empty() ? row.back().text
+                                                                 : row.back().caption + " " + row.back().text,
+                                      colour);
+        }
+        out.pack(" ", plain, shown, 2);
     }
     for (const auto& win : m.windows) {
-        out += rule(win.name.empty() ? std::string("画面") : std::string("窗口"));
+        out.rule(win.name.empty() ? std::string("画面") : std::string("窗口"));
         for (const auto& row : win.rows) {
             auto shown = [&](const ScreenItem& item) {
                 if (!item.isButton) return item.text;
@@ -316,36 +354,39 @@ std::string RenderScreen(const ScreenModel& m, bool colour) {
             bool multiLine = false;
             for (const auto& item : row) multiLine = multiLine || PlainText(item.text).find('\n') != std::string::npos;
             if (multiLine || row.size() == 1) {
-                for (const auto& item : row) appendLines(out, "  ", ToTerminal(shown(item), colour));
+                for (const auto& item : row) out.add("  ", ToTerminal(shown(item), colour));
                 continue;
             }
-            std::string line;
-            for (size_t i = 0; i < row.size(); ++i) line += (i ? "    " : "") + ToTerminal(shown(row[i]), colour);
-            out += "  " + line + "\n";
+            std::vector<std::string> plain, terminal;
+            for (const auto& item : row) {
+                plain.push_back(PlainText(shown(item)));
+                terminal.push_back(ToTerminal(shown(item), colour));
+            }
+            out.pack("  ", plain, terminal, 4);
         }
     }
     if (!m.toasts.empty()) {
-        out += rule("提示");
-        for (const auto& t : m.toasts) appendLines(out, "  ", ToTerminal(t, colour));
+        out.rule("提示");
+        for (const auto& t : m.toasts) out.add("  ", ToTerminal(t, colour));
     }
     if (m.hasPlace || !m.things.empty()) {
         std::string title = m.hasPlace ? "地点 " + m.placeName : std::string("周围");
         if (m.hasPlayer) title += "（你在 x = " + distanceText(m.playerX) + "）";
-        out += rule(title);
-        if (m.things.empty()) out += "  （现在没有能点的人或物）\n";
+        out.rule(title);
+        if (m.things.empty()) out.add("  ", "（现在没有能点的人或物）");
         int nameWidth = 0;
         for (const auto& t : m.things) nameWidth = std::max(nameWidth, Columns(t.name));
         for (size_t i = 0; i < m.things.size(); ++i) {
             const auto& t = m.things[i];
-            std::string line = "  (" + std::to_string(i + 1) + ") ";
+            std::string line = "(" + std::to_string(i + 1) + ") ";
             if (i + 1 < 10 && m.things.size() >= 10) line += " ";
             line += t.hasDistance ? PadTo(t.name, nameWidth, false) + "  距离 " + distanceText(t.distance)
                                   : PlainText(t.name);
-            out += line + "\n";
+            out.add("  ", line);
         }
     }
-    out += rule("");
-    return out;
+    out.rule("");
+    return out.out;
 }
 
 }  // namespace host

@@ -61,7 +61,8 @@ struct ScreenModel {
 ScreenModel CaptureScreen();
 // Whether a window of that object name is open on the screen (tests and scripts look by id).
 bool HasWindow(const ScreenModel& model, std::string_view id);
-std::string RenderScreen(const ScreenModel& model, bool colour);
+// The screen as text for a terminal `columns` wide (no line is wider).
+std::string RenderScreen(const ScreenModel& model, bool colour, int columns = 80);
 
 // The player object, or null.
 engine::GameObject* FindPlayer();

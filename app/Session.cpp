@@ -365,7 +365,7 @@ CommandOutcome Session::Execute(std::string_view line) {
 
 ScreenModel Session::Capture() const { return CaptureScreen(); }
 
-std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour); }
+std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour, options_.columns); }
 
 std::string Session::Printed(std::string_view line, const CommandOutcome& outcome) const {
     std::string out;

@@ -128,6 +128,32 @@ std::string ToTerminal(std::string_view text, bool colour) {
     return out;
 }
 
+std::vector<std::string> WrapLine(std::string_view line, int columns) {
+    std::vector<std::string> out{std::string()};
+    int have = 0;
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] == '\x1b') {  // a colour code takes no column
+            const size_t end = line.find('m', i);
+            const size_t stop = end == std::string_view::npos ? line.size() : end + 1;
+            out.back() += line.substr(i, stop - i);
+            i = stop;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view ch = line.substr(i, len);
+        const int w = engine::utf8::DisplayWidth(ch);
+        if (have + w > columns && have > 0) {
+            out.emplace_back();
+            have = 0;
+        }
+        out.back() += ch;
+        have += w;
+        i += len;
+    }
+    return out;
+}
+
 std::string PlainText(std::string_view markup) { return ToTerminal(markup, false); }
 
 int Columns(std::string_view markup) {

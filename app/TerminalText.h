@@ -2,6 +2,7 @@
 // Game texts on a terminal: colour markup, control characters and column widths.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -15,5 +16,9 @@ std::string PlainText(std::string_view markup);
 int Columns(std::string_view markup);
 // Pads the shown text with blanks to `columns` (never cuts it).
 std::string PadTo(std::string_view markup, int columns, bool colour);
+
+// Cuts one line of terminal text (colour codes allowed, no line breaks) into pieces of at most
+// `columns` columns; a wide character never splits. At least one piece, even for "".
+std::vector<std::string> WrapLine(std::string_view terminalLine, int columns);
 
 }  // namespace host

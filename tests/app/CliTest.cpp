@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Cli.h"
+#include "app/TerminalText.h"
 #include "engine/Engine.h"
 
 namespace {
@@ -53,6 +54,7 @@ TEST_F(CliTest, ParsesOptions) {
 TEST_F(CliTest, RefusesBadOptionsWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--seed"}, {"--seed", "-1"}, {"--seed", "abc"}, {"--data-dir"}, {"--data-dir", ""}, {"--colour"}, {"x"},
+        {"--columns"}, {"--columns", "10"}, {"--columns", "wide"}, {"--columns", "99999"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -61,6 +63,26 @@ TEST_F(CliTest, RefusesBadOptionsWithOneLine) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(r.out.empty());
     }
+}
+
+TEST_F(CliTest, ScreenWidthFromTheOptionElseTheTerminal) {
+    const std::string s = script("quit\n");
+    auto widest = [](const std::string& out) {
+        int w = 0;
+        for (const auto& line : engine::utf8::Split(out, "\n")) w = std::max(w, host::Columns(line));
+        return w;
+    };
+    auto run = [&](std::vector<std::string> args, int terminal) {
+        std::vector<const char*> argv{"county-town"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::istringstream in;
+        std::ostringstream out, err;
+        host::RunMain(static_cast<int>(argv.size()), argv.data(), in, out, err, false, false, terminal);
+        return out.str();
+    };
+    EXPECT_EQ(widest(run({"--data-dir", dir_, "--script", s}, 0)), 80);
+    EXPECT_EQ(widest(run({"--data-dir", dir_, "--script", s}, 100)), 100);
+    EXPECT_EQ(widest(run({"--data-dir", dir_, "--columns", "120", "--script", s}, 100)), 120);
 }
 
 TEST_F(CliTest, HelpPrintsUsage) {

@@ -1,0 +1,97 @@
+// The screens a player meets first, at 120 and 80 columns, kept as expected files under
+// tests/app/golden/ so that any change to what the player sees shows up in review.
+// After a change that alters a screen on purpose, regenerate them and read the diff:
+//     UPDATE_GOLDEN_SCREENS=1 build/dev/tests/tests_app --gtest_filter='*GoldenScreens*'
+//     git diff tests/app/golden/
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "GameHost.h"
+
+namespace {
+
+const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
+
+bool Updating() {
+    const char* v = std::getenv("UPDATE_GOLDEN_SCREENS");
+    return v && *v && std::string(v) != "0";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The first line where the two differ, to point review at it.
+std::string FirstDifference(const std::string& want, const std::string& got) {
+    const auto a = engine::utf8::Split(want, "\n"), b = engine::utf8::Split(got, "\n");
+    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const std::string x = i < a.size() ? a[i] : "（没有这行）", y = i < b.size() ? b[i] : "（没有这行）";
+        if (x != y) return "第" + std::to_string(i + 1) + "行\n  应为: " + x + "\n  实为: " + y;
+    }
+    return {};
+}
+
+class GoldenScreensTest : public GameHost, public ::testing::WithParamInterface<int> {
+protected:
+    // Compares the screen with its expected file (or writes the file when regenerating).
+    void Check(const std::string& name) {
+        const int columns = GetParam();
+        const std::string screen = session->Screen();
+        ExpectFits(screen, columns);
+        ExpectNoIds(screen);
+        const auto path = kGoldenDir / (name + "." + std::to_string(columns) + ".txt");
+        if (Updating()) {
+            std::filesystem::create_directories(kGoldenDir);
+            std::ofstream(path, std::ios::binary) << screen;
+            return;
+        }
+        ASSERT_TRUE(std::filesystem::exists(path))
+            << path << " 不存在; 用 UPDATE_GOLDEN_SCREENS=1 生成后检查差异\n" << screen;
+        const std::string want = ReadFile(path);
+        EXPECT_EQ(want, screen) << name << " 与 " << path << " 不同, " << FirstDifference(want, screen)
+                                << "\n(画面有意改变时用 UPDATE_GOLDEN_SCREENS=1 重新生成, 再看 git diff)";
+    }
+};
+
+TEST_P(GoldenScreensTest, FirstScreensOfANewGame) {
+    Start(GetParam());
+    Check("menu");
+    Do("p 成就");
+    ASSERT_TRUE(Open("开始菜单成就UI"));
+    Check("achievements");
+    Do("p 关闭");
+
+    Do("p 新游戏");
+    Check("home");
+    Do("p 任务");
+    Check("task_bar");
+    Do("p 任务");
+
+    Do("t 门");
+    ASSERT_TRUE(Open("Maps"));
+    Check("map");
+    Do("p 关闭");
+
+    Do("t 床");
+    Do("p 睡前安排");
+    ASSERT_TRUE(Open("WINDOWS_9_Plan"));
+    Check("plan");
+    Do("p 返回");
+
+    Do("t 床");
+    Do("p 睡觉");
+    ASSERT_TRUE(Open("WINDOWS_10_NextRoundReturn"));
+    Check("night_summary");
+    Do("p 下一步");
+    ASSERT_TRUE(Open("WINDOWS_19"));
+    Check("round_statistics");
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, GoldenScreensTest, ::testing::Values(120, 80),
+                         [](const auto& info) { return std::to_string(info.param) + "columns"; });
+
+}  // namespace
