@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(__FILE__).parent_path() / "golden";
+const std::filesystem::path kGoldenDir = std::filesystem::path(COUNTY_TOWN_SOURCE_DIR) / "tests/app/golden";
 
 bool Updating() {
     const char* v = std::getenv("UPDATE_GOLDEN_SCREENS");
