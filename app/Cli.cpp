@@ -10,7 +10,7 @@
 
 namespace host {
 namespace {
-constexpr int kMinColumns = 40, kMaxColumns = 400;
+constexpr int kMinColumns = 40, kMaxColumns = 400, kDefaultColumns = 80;
 }  // namespace
 
 const char* UsageText() {
@@ -106,6 +106,7 @@ int RunMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
     parsed->session.colour = colourOut;
     if (parsed->columns) parsed->session.columns = *parsed->columns;
     else if (terminalColumns >= kMinColumns) parsed->session.columns = std::min(terminalColumns, kMaxColumns);
+    else parsed->session.columns = kDefaultColumns;
     Session session(parsed->session);
     if (!session.Start(&error)) {
         err << error << "\n";

@@ -156,14 +156,16 @@ GameObject* currentPlace(const std::vector<GameObject*>& worlds, std::string* la
 
 // The screen as lines of terminal text, none wider than the terminal.
 struct Lines {
-    int columns;
+    int columns;  // 0: as wide as it takes
+    static constexpr int kUnlimitedRule = 80;
     std::string out;
 
     // A line, cut where it is wider than the terminal; the rest carries on under the indent.
     void add(std::string_view indent, const std::string& terminalText) {
         const int indentWidth = static_cast<int>(indent.size());
         for (const auto& line : engine::utf8::Split(terminalText, "\n")) {
-            const auto pieces = WrapLine(line, std::max(1, columns - indentWidth));
+            const auto pieces =
+                columns ? WrapLine(line, std::max(1, columns - indentWidth)) : std::vector<std::string>{line};
             for (std::string piece : pieces) {
                 while (!piece.empty() && piece.back() == ' ') piece.pop_back();
                 out += std::string(indent) + piece + "\n";
@@ -172,8 +174,9 @@ struct Lines {
     }
     void rule(std::string_view title) {
         std::string line = title.empty() ? std::string() : "── " + std::string(title) + " ";
-        for (int have = Columns(line); have < columns; ++have) line += "─";
-        out += WrapLine(line, columns).front() + "\n";
+        const int width = columns ? columns : kUnlimitedRule;
+        for (int have = Columns(line); have < width; ++have) line += "─";
+        out += (columns ? WrapLine(line, columns).front() : line) + "\n";
     }
     // Pieces on one line, `gap` apart, going on to the next line when one no longer fits.
     void pack(std::string_view indent, const std::vector<std::string>& plain, const std::vector<std::string>& shown,
@@ -183,7 +186,7 @@ struct Lines {
         const int room = columns - static_cast<int>(indent.size());
         for (size_t i = 0; i < plain.size(); ++i) {
             const int w = Columns(plain[i]);
-            if (have > 0 && have + gap + w > room) {
+            if (columns && have > 0 && have + gap + w > room) {
                 add(indent, line);
                 line.clear();
                 have = 0;
@@ -324,7 +327,7 @@ ScreenModel CaptureScreen() {
 }
 
 std::string RenderScreen(const ScreenModel& m, bool colour, int columns) {
-    Lines out{std::max(columns, kMinColumns), {}};
+    Lines out{columns > 0 ? std::max(columns, kMinColumns) : 0, {}};
     out.rule(m.sceneTitle);
     for (const auto& row : m.bar) {
         // Cells at a fixed pitch; a cell wider than the pitch takes two.

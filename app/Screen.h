@@ -61,8 +61,8 @@ struct ScreenModel {
 ScreenModel CaptureScreen();
 // Whether a window of that object name is open on the screen (tests and scripts look by id).
 bool HasWindow(const ScreenModel& model, std::string_view id);
-// The screen as text for a terminal `columns` wide (no line is wider).
-std::string RenderScreen(const ScreenModel& model, bool colour, int columns = 80);
+// The screen as text for a terminal `columns` wide (no line is wider); 0 cuts no line.
+std::string RenderScreen(const ScreenModel& model, bool colour, int columns = 0);
 
 // The player object, or null.
 engine::GameObject* FindPlayer();

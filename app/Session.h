@@ -19,7 +19,7 @@ struct SessionOptions {
     std::optional<uint64_t> seed;
     bool strict = false;  // a bad command ends a script with exit status 2
     bool colour = false;  // colour markup becomes terminal colour
-    int columns = 80;     // width of the terminal
+    int columns = 0;      // width of the terminal; 0 cuts no line (the program passes 80 or the terminal's)
     float frameSeconds = 1.0f / 60.0f;
     double settleCapSeconds = 30;          // most game time one command may run on by itself
     std::function<void()> registerScenes;  // default: the game's scenes

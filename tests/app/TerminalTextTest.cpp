@@ -49,3 +49,20 @@ TEST(TerminalTextTest, WideCharactersTakeTwoColumnsAndPaddingLinesUp) {
     EXPECT_EQ(PadTo("邻居王婶阿姨", 4, false), "邻居王婶阿姨");
     EXPECT_EQ(PadTo("<color=red>钱</color>", 4, true), "\x1b[38;2;255;0;0m钱\x1b[39m\x1b[0m  ");
 }
+
+TEST(TerminalTextTest, LinesAreCutBetweenCharactersAndColourCodesTakeNoColumn) {
+    struct Case {
+        std::string line;
+        int columns;
+        std::vector<std::string> pieces;
+    };
+    const Case cases[] = {
+        {"abcdef", 4, {"abcd", "ef"}},
+        {"现金现金", 5, {"现金", "现金"}},  // a wide character never splits over two lines
+        {"a现金", 2, {"a", "现", "金"}},
+        {"", 4, {""}},
+        {"\x1b[38;2;255;0;0m钱钱\x1b[39m", 2, {"\x1b[38;2;255;0;0m钱", "钱\x1b[39m"}},
+        {"现", 1, {"现"}},  // narrower than one character: the character still shows
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapLine(c.line, c.columns), c.pieces) << c.line;
+}
