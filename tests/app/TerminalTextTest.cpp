@@ -64,5 +64,5 @@ TEST(TerminalTextTest, LinesAreCutBetweenCharactersAndColourCodesTakeNoColumn) {
         {"\x1b[38;2;255;0;0m钱钱\x1b[39m", 2, {"\x1b[38;2;255;0;0m钱", "钱\x1b[39m"}},
         {"现", 1, {"现"}},  // narrower than one character: the character still shows
     };
-    for (const auto& c : cases) EXPECT_EQ(WrapLine(c.line, c.columns), c.pieces) << c.line;
+    for (const auto& c : cases) EXPECT_EQ(host::WrapLine(c.line, c.columns), c.pieces) << c.line;
 }
