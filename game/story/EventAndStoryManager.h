@@ -18,6 +18,8 @@ public:
     int RandomEvent13Time = 0;  // rainstorm
     int RandomEvent8Time = 0;   // gifts on sale
     int RandomEvent14Time = 0;  // vegetable prices up
+    int RandomEvent2Time = 0;   // urgent hiring at the building site
+    bool event_FirstTimesArriveNetBar = false;  // the net bar's manager has introduced himself
     int event12Judger = 0;      // the civil-service message answered: government centre and school open
     int event2BoolReply = 0, event6BoolReply = 0, event12BoolReply = 0;  // 1 while a message waits
     int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_3_Judger = 0, Event_Xiaohua_4_Judger = 0,

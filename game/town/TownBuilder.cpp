@@ -14,6 +14,8 @@
 #include "game/town/NPC_Drawer.h"
 #include "game/town/NPC_Manager.h"
 #include "game/town/NPC_Refrigerator.h"
+#include "game/town/EventCard.h"
+#include "game/town/TownJobsBuilder.h"
 
 namespace game::town {
 
@@ -264,6 +266,8 @@ void BuildMainScene(SceneContext& ctx) {
     BuildPassAnimations(ctx);
     BuildHomeObjects(*maps);
     BuildPlaceDoors(*maps);
+    npc::SetEventCardPictures();
+    BuildJobPeople(ctx);
 }
 
 }  // namespace game::town
