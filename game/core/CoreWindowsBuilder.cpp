@@ -115,6 +115,10 @@ void BuildEventCard(SceneContext& ctx, Ui_Manager* ui) {
     Text* nextHint = Label(card, "提示_点击任意继续", "点击任意位置继续", {0, -380}, {500, 40});
     nextHint->gameObject()->SetActive(false);
     ui->提示_点击任意继续 = nextHint->gameObject();
+    // Touch anywhere: the title, picture, text and hints let presses through to the close and
+    // continue buttons beneath them.
+    for (Text* t : {ui->WIN14_TitleText.get(), ui->WIN14_Text.get(), closeHint, nextHint}) t->raycastTarget = false;
+    ui->WIN14_Image->raycastTarget = false;
 
     // The dialogue trees' event card and picture window.
     GameObject* cardNew = Panel(ctx.canvas, "WINDOWS_14_new", {0, 0}, {1000, 820}, false);

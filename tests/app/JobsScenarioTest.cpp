@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Session.h"
+#include "engine/Engine.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/ValueManager.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/town/JobPay.h"
+
+namespace {
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The town's four employers through the host, from a new game: the map, walking to each person,
+// the talk, the options, the brick job's strained shoulder and the value-change window.
+class JobsScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = host::MakeFreshDataDir("county-town-jobs");
+        engine::Runtime::Reset();
+        host::SessionOptions o;
+        o.dataDir = dataDir_;
+        o.seed = 5;
+        session_ = std::make_unique<host::Session>(o);
+        std::string error;
+        ASSERT_TRUE(session_->Start(&error)) << error;
+    }
+    void TearDown() override {
+        session_.reset();
+        engine::Random::ClearScript();
+        engine::Runtime::Reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+    std::string Do(const std::string& command) {
+        const host::CommandOutcome outcome = session_->Execute(command);
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
+        return session_->Screen();
+    }
+    // Taps through the talk window.
+    std::string ReadTalk(std::string s) {
+        for (int i = 0; i < 12 && Has(s, "窗口 WINDOWS_1 "); ++i) s = Do("p Btn_Next");
+        return s;
+    }
+    std::string CloseValueWindow(std::string s) {
+        if (Has(s, "窗口 WINDOWS_2_Return ")) s = Do("p 确定");
+        return s;
+    }
+    std::string Travel(const std::string& place) {
+        std::string s = Do("t NPC_Door");
+        EXPECT_TRUE(Has(s, "窗口 Maps")) << s;
+        return Do("p " + place);
+    }
+
+    std::string dataDir_;
+    std::unique_ptr<host::Session> session_;
+};
+
+TEST_F(JobsScenarioTest, NewGameWorksEveryJobInTown) {
+    std::string s = Do("p 新游戏");
+    ASSERT_TRUE(Has(s, "场景 MainScene")) << s;
+    ValueManager* values = ValueManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+
+    // The building site: the foreman's introduction, then a job that strains the shoulder.
+    s = Travel("工地");
+    ASSERT_TRUE(Has(s, "NPC_MovingBricks")) << s;
+    s = ReadTalk(Do("t NPC_MovingBricks"));
+    ASSERT_TRUE(Has(s, "搬砖-日薪制")) << s;
+    int cash = values->currentA1Value;
+    engine::Random::Script({2});  // the strain of the weights "1;1;2;3;"
+    s = Do("p 搬砖-日薪制");
+    ASSERT_TRUE(Has(s, "窗口 WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_TRUE(Has(s, "肩部肌肉拉伤")) << s;
+    s = Do("w 1.2");
+    s = CloseValueWindow(Do("p WIN14_CloseBtn"));
+    EXPECT_FALSE(Has(s, "WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_EQ(values->currentA1Value, cash + 140);
+    // The piece rate's talk outcome.
+    values->currentA2Value = 100;
+    engine::Random::Script({1});
+    s = Do("t NPC_MovingBricks");
+    ASSERT_TRUE(Has(s, "搬砖-计件制")) << s;
+    engine::Random::Script({3});
+    s = Do("p 搬砖-计件制");
+    ASSERT_TRUE(Has(s, "窗口 WINDOWS_1 ")) << s;
+    cash = values->currentA1Value;
+    const int piece = job::PieceRateWage(values->currentC2Value, 70);
+    s = CloseValueWindow(ReadTalk(s));
+    EXPECT_EQ(values->currentA1Value, cash + piece);
+
+    values->currentA2Value = 100;
+    // The net bar: the manager introduces himself, then offers his jobs and an hour online.
+    s = Travel("网咖");
+    ASSERT_TRUE(Has(s, "NPC_InternetCafeManager")) << s;
+    s = ReadTalk(Do("t NPC_InternetCafeManager"));
+    EXPECT_FALSE(Has(s, "窗口 WINDOWS_2 ")) << s;
+    s = ReadTalk(Do("t NPC_InternetCafeManager"));
+    ASSERT_TRUE(Has(s, "兼职网管")) << s;
+    EXPECT_TRUE(Has(s, "兼职陪玩")) << s;
+    cash = values->currentA1Value;
+    s = CloseValueWindow(Do("p 上网"));
+    EXPECT_EQ(values->currentA1Value, cash - 50);
+    s = ReadTalk(Do("t NPC_InternetCafeManager"));
+    cash = values->currentA1Value;
+    const int earned = store->一天内只靠打工赚到的钱;
+    s = CloseValueWindow(Do("p 兼职网管"));
+    EXPECT_EQ(values->currentA1Value, cash + 130);
+    EXPECT_EQ(store->一天内只靠打工赚到的钱, earned + 130);
+
+    // The convenience store: no talk, the jobs at once.
+    s = Travel("便利店");
+    s = Do("t NPC_StorePartTime");
+    ASSERT_TRUE(Has(s, "兼职-收银员")) << s;
+    cash = values->currentA1Value;
+    s = CloseValueWindow(Do("p 兼职-促销员"));
+    EXPECT_EQ(values->currentA1Value, cash + 50);
+
+    // The government centre opens once the civil-service message has been answered.
+    EventAndStoryManager::Instance()->event12Judger = 1;
+    values->currentA2Value = 100;
+    s = Travel("政务中心");
+    s = ReadTalk(Do("t NPC_GovernmentPartTime"));
+    ASSERT_TRUE(Has(s, "兼职-整理文件")) << s;
+    EXPECT_TRUE(Has(s, "兼职-导办员")) << s;
+    cash = values->currentA1Value;
+    s = CloseValueWindow(Do("p 兼职-整理文件"));
+    EXPECT_EQ(values->currentA1Value, cash + 90);
+    s = Do("t NPC_GovernmentPartTime");
+    ASSERT_TRUE(Has(s, "兼职-导办员")) << s;
+    cash = values->currentA1Value;
+    const int guide = job::PieceRateWage(values->currentC4Value, 60);
+    s = CloseValueWindow(Do("p 兼职-导办员"));
+    EXPECT_EQ(values->currentA1Value, cash + guide);
+}
+
+}  // namespace
