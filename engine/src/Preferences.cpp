@@ -9,6 +9,7 @@
 
 #include "engine/DataDirectory.h"
 #include "engine/Log.h"
+#include "engine/SetAside.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,7 @@ Store& ready() {
         return s;
     }
     Log::Error("偏好设置数据库无法读取: " + s.path + " (" + error + "), 已另存为 " + aside + " 并新建");
+    SetAside::Note(aside);
     if (!openAndRead(s, error, code)) {
         closeDb(s);
         Log::Error("偏好设置数据库无法新建: " + s.path + " (" + error + ")");

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SetAside.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ void Runtime::Reset() {
     Time::Reset();
     Random::ClearScript();
     Log::ClearCapture();
+    SetAside::Clear();
 }
 
 void Runtime::RegisterScene(const std::string& name, SceneBuilder builder) {

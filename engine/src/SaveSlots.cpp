@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
+#include "engine/SetAside.h"
 
 namespace engine {
 namespace {
@@ -38,23 +39,32 @@ std::optional<std::string> readSlot(const SaveSlot& slot) {
     return text ? text : std::optional<std::string>(std::string());
 }
 
-// Moves the unreadable text out of the slot's place; returns where it went.
-std::string keepAside(const SaveSlot& slot, const std::string& text) {
+}  // namespace
+
+SaveSlot SaveSlot::CorruptCopy() const {
+    SaveSlot aside{store, name + ".corrupt"};
+    for (int n = 2; SaveSerializer::Exists(aside); ++n) aside.name = name + ".corrupt" + std::to_string(n);
+    return aside;
+}
+
+std::string SaveSerializer::KeepAside(const SaveSlot& slot, const std::string& text) {
     const SaveSlot aside = slot.CorruptCopy();
     if (slot.store == SaveSlot::Store::Preferences) {
         Preferences::SetString(aside.name, text);
         Preferences::DeleteKey(slot.name);
         Preferences::Flush();
+        const auto db = DataDirectory::PathOf(Preferences::kFileName);
+        SetAside::Note((db ? *db + " 中的 " : std::string()) + aside.name);
         return aside.Describe();
     }
     const auto from = DataDirectory::PathOf(slot.name);
     const auto to = DataDirectory::PathOf(aside.name);
     std::error_code ec;
     if (from && to) std::filesystem::rename(*from, *to, ec);
-    return ec ? std::string("(未能另存: ") + ec.message() + ")" : aside.Describe();
+    if (ec || !from || !to) return std::string("(未能另存: ") + (ec ? ec.message() : "没有数据目录") + ")";
+    SetAside::Note(*to);
+    return aside.Describe();
 }
-
-}  // namespace
 
 std::string SaveSlot::Describe() const {
     return store == Store::Preferences ? name : "文件 " + name;
@@ -132,7 +142,7 @@ SaveSerializer::LoadResult SaveSerializer::Load(const SaveSlot& slot) {
         error = std::string("JSON解析失败: ") + e.what();
     }
     if (error.empty() && Apply(data, error)) return LoadResult::Loaded;
-    const std::string aside = keepAside(slot, *text);
+    const std::string aside = KeepAside(slot, *text);
     Log::Error("存档无法读取, 按不存在处理: " + slot.Describe() + " (" + error + "), 原文另存为 " + aside);
     return LoadResult::Corrupt;
 }

@@ -571,6 +571,7 @@ void BuildMenuScene(SceneContext& ctx) {
     BuildMenuAudio();
     BuildMenuObjects(ctx);
     BuildMenuAchievements(ctx);
+    BuildGlobalPrompt(ctx);  // last: toasts above everything of the menu
 }
 void BuildSaveManager(SceneContext& /*ctx*/) {
     // Last of the main scene: its creation call loads the save after every table was read.

@@ -41,11 +41,14 @@ void DataManager::自写读档(const std::string& DateIndex) {
         engine::Log::Info("已读档player prefs: " + DateIndex + ".json");
     } catch (const std::exception& e) {
         // Kept aside before anything can overwrite it; the game goes on as if there were none.
-        const std::string aside = DateIndex + ".corrupt";
-        engine::Preferences::SetString(aside, text);
-        engine::Preferences::Flush();
+        const std::string aside = engine::SaveSerializer::KeepAside(engine::SaveSlot::InPreferences(DateIndex), text);
         engine::Log::Error("自写存档 " + DateIndex + ".json 无法读取,已另存为 " + aside + " (" + e.what() +
                            ")");
+        // The record only points at the slot to load: with an autosave in place the player
+        // continues it, so the next round close never writes over a good "data1".
+        gameData = GameData{};
+        if (engine::SaveSerializer::Exists(engine::SaveSlot::InPreferences("data1.es3"))) gameData.es3存档索引 = 1;
+        自写存档(DateIndex);
     }
 }
 

@@ -70,7 +70,8 @@ void DelayedExecutionManager::ExecuteTaskQueue() {
         QueuedJob job = std::move(taskQueue.front());
         taskQueue.pop_front();
         const float seconds = job.delayTime != 0 ? job.delayTime : 延迟时间;
-        const int ms = engine::TruncToInt(static_cast<double>(seconds) * 1000.0);
+        // Single precision, as every other timing of the game: 0.7 s is 700 ms, not 699.
+        const int ms = engine::TruncToInt(seconds * 1000.0f);
         if (ms > 0) {
             engine::Runtime::Get().StartTimer(
                 this, ms / 1000.0,

@@ -24,4 +24,7 @@ public:
     void 确认新游戏();
     void ExitGame();
     void backToMenu();
+
+private:
+    bool 正在进入游戏_ = false;  // the main scene is loading: further presses are ignored
 };

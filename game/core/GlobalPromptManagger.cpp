@@ -2,6 +2,13 @@
 
 #include "game/core/DelayedExecutionManager.h"
 
+void GlobalPromptManagger::提示已另存的损坏存档() {
+    if (!engine::SetAside::Any() || !engine::GameObject::Find(kContainerName)) return;
+    std::string where;
+    for (const std::string& w : engine::SetAside::Take()) where += (where.empty() ? "" : "、") + w;
+    CreateGlobalPrompt("有存档损坏了，已原样另存为：" + where + "。其余存档没有被覆盖。");
+}
+
 void GlobalPromptManagger::CreateGlobalPrompt(const std::string& _Text) {
     engine::GameObject* container = engine::GameObject::Find(kContainerName);
     if (!container) {

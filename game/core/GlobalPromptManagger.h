@@ -16,4 +16,6 @@ public:
     static constexpr const char* kTemplateName = "GlobalPromptTemplate";
 
     void CreateGlobalPrompt(const std::string& _Text);
+    // Tells the player, once, where damaged saves were kept aside (nothing when none was).
+    void 提示已另存的损坏存档();
 };

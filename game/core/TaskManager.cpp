@@ -57,11 +57,12 @@ int CurrentCash() {
     return vm ? vm->currentA1Value : 0;
 }
 
-// The bar text of a task; the cash target "27" also shows the cash against its target.
+// The bar text of a task; the cash target "27" also shows the cash against its target, when it
+// has a reward text.
 std::string RowLabel(const std::string& id, const std::string& text, const std::string& rewardText,
                      int target) {
     std::string out = text;
-    if (id == "27") out += "(" + std::to_string(CurrentCash()) + "/" + std::to_string(target) + ")";
+    if (id == "27" && !rewardText.empty()) out += "(" + std::to_string(CurrentCash()) + "/" + std::to_string(target) + ")";
     if (!rewardText.empty()) out += " <color=yellow>（" + rewardText + "）</color>";
     return out;
 }

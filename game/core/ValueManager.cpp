@@ -136,10 +136,8 @@ void ValueManager::Start() {
         健康过低提示->SetActive(currentA3Value < 60);
     else
         MissingReference("健康过低提示");
-    if (心情过低提示)
-        心情过低提示->SetActive(currentA4Value < 60);
-    else
-        MissingReference("心情过低提示");
+    // As the mood key writes it, so a start or load with low mood never shows an empty badge.
+    MoodBadgeUpdate();
     初始化生病状态提示();
 }
 

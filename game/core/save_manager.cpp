@@ -2,6 +2,7 @@
 
 #include "engine/SaveSlots.h"
 #include "game/core/DataManager.h"
+#include "game/core/GlobalPromptManagger.h"
 
 void save_manager::Awake() {
     _instance = this;
@@ -13,6 +14,8 @@ void save_manager::Awake() {
     dm->自写读档("0");
     es3读档(dm->gameData.es3存档索引);
 }
+
+void save_manager::Start() { GlobalPromptManagger::Instance()->提示已另存的损坏存档(); }
 
 void save_manager::es3存档(const std::string& 存档序号) {
     if (存档序号 != "data0" && 存档序号 != "data1") return;

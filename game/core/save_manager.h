@@ -10,6 +10,8 @@ public:
     static save_manager* Instance() { return engine::RegisteredInstance(_instance); }
 
     void Awake() override;
+    // A slot found damaged while loading is told to the player at the first frame.
+    void Start() override;
 
     void es3存档(const std::string& 存档序号);
     void es3读档(int 读档序号);

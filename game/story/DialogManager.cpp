@@ -115,10 +115,8 @@ void DialogManager::Showdialogrow_R(const std::string& 是否概率事件) {
     }
     if (engine::GameObject* marker = ChanceMarker()) marker->SetActive(是否概率事件 == kChanceMark);
 
-    bool openedHere = false;
     if (!window->activeSelf()) {
         window->SetActive(true);
-        openedHere = true;
         LockNext();
         Gate();
     }
@@ -126,9 +124,9 @@ void DialogManager::Showdialogrow_R(const std::string& 是否概率事件) {
     const Row* row = FindRow(dialogIndex);
     if (!row) {
         // Nothing to show: behave as a chain that is only its end, so the caller's follow-up runs
-        // and the game is not left behind an open window.
+        // and the game is not left behind an open window, also mid-chain (a missing next row).
         engine::Log::Error("对话表中没有这一行: " + std::to_string(dialogIndex));
-        if (openedHere) window->SetActive(false);
+        window->SetActive(false);
         Gate();
         if (DialogR_EndEvent.HasHandlers()) DialogR_EndEvent.RaiseOnce();
         return;

@@ -132,7 +132,9 @@ TEST_P(QueueWaits, CountWholeMillisecondsOfWallClockTime) {
 
 INSTANTIATE_TEST_SUITE_P(Table, QueueWaits,
                          ::testing::Values(WaitCase{0.25f, 0.249f, 0.2501f},
-                                           WaitCase{0.0019f, 0.0009f, 0.0012f}, WaitCase{1, 0.99f, 1.001f}));
+                                           WaitCase{0.0019f, 0.0009f, 0.0012f}, WaitCase{1, 0.99f, 1.001f},
+                                           // 0.7f is 700 ms in single precision (699 in double)
+                                           WaitCase{0.7f, 0.6995f, 0.7002f}));
 
 TEST_F(Deferred, QueuedJobsWaitOneAfterAnother) {
     for (const char* name : {"1", "2", "3"}) dem->AddTaskToQueue(1, Mark(name));

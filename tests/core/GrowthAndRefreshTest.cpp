@@ -277,6 +277,33 @@ TEST_F(GameFixture, FirstFrameFixesTheBasesAndShowsTheBadges) {
     EXPECT_FALSE(vm->心情过低提示->activeSelf());
 }
 
+// Started or loaded with low mood, the badge shows its text at once, not an empty label.
+TEST_F(GameFixture, FirstFrameWritesTheMoodBadgesText) {
+    struct Case {
+        int mood;
+        bool shown;
+        const char* text;
+    } cases[] = {{45, true, "心情偏低:降低健康时额外降低<color=red>3</color>点"},
+                 {0, true, "心情偏低:降低健康时额外降低<color=red>7</color>点"},
+                 {60, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mood);
+        engine::Runtime::Reset();
+        ValueManager* vm = nullptr;
+        engine::Text* label = nullptr;
+        LoadScene([&](game::SceneContext& ctx) {
+            vm = engine::GameObject::Create("ValueManager")->AddComponent<ValueManager>();
+            vm->currentA4Value = c.mood;
+            vm->maxA4常规 = 100;
+            vm->心情过低提示 = game::layout::Panel(ctx.canvas, "心情过低提示", {0, 0}, {10, 10}, false);
+            label = game::layout::Label(vm->心情过低提示.get(), "Text", "", {0, 0}, {10, 10});
+        });
+        Frames(1);
+        EXPECT_EQ(vm->心情过低提示->activeSelf(), c.shown);
+        EXPECT_EQ(label->text, c.text);
+    }
+}
+
 TEST(ValueManagerSave, DeclaresExactlyTheSavedFields) {
     ValueManager vm;
     std::vector<std::string> names;

@@ -4,6 +4,7 @@
 #include "engine/SaveSlots.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameMenu_Manager.h"
+#include "game/core/GlobalPromptManagger.h"
 #include "game/core/RoundManager.h"
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
@@ -32,6 +33,17 @@ protected:
         Seconds(3.0);
     }
     GameMenu_Manager* Menu() { return GameMenu_Manager::Instance(); }
+    // Texts of the toasts on screen.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> out;
+        engine::GameObject* box = engine::GameObject::Find(GlobalPromptManagger::kContainerName);
+        if (!box) return out;
+        for (const auto& child : box->children())
+            if (child->activeSelf())
+                if (auto* label = child->GetComponentInChildren<engine::Text>()) out.push_back(label->text);
+        return out;
+    }
+    static int Loads() { return engine::Log::CountContaining("es3已读档data"); }
     bool ContinueShown() { return Menu()->继续游戏按钮->gameObject()->activeSelf(); }
 };
 
@@ -218,6 +230,82 @@ TEST_F(SaveLoadTest, BackToMenuAndExit) {
     EXPECT_EQ(rt().activeSceneName(), "Menu");
     GameMenu_Manager::Instance()->ExitGame();
     EXPECT_TRUE(engine::Application::quitRequested());
+}
+
+// A damaged record "0" is kept aside and never costs the autosave: with "data1" in place the menu
+// still offers to continue it, the player is told once where the damaged copy is, and the next
+// damaged copy gets a number of its own.
+TEST_F(SaveLoadTest, ADamagedRecordKeepsTheAutosaveAndTellsThePlayerOnce) {
+    struct Case {
+        bool autosave;
+        int index;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autosave);
+        TearDown();
+        SetUp();
+        std::string autosave;
+        if (c.autosave) {
+            LoadMainScene();
+            Frames(2);
+            PlayOneRound();
+            PlayOneRound();
+            autosave = Preferences::GetString("data1.es3");
+            ASSERT_FALSE(autosave.empty());
+        }
+        for (const char* damage : {"{ damaged", "[also damaged"}) {
+            Preferences::SetString("0", damage);
+            Preferences::Flush();
+            Restart();
+            LoadMenuScene();
+            Frames(3);
+            EXPECT_EQ(DataManager::Instance()->gameData.es3存档索引, c.index);
+            EXPECT_EQ(StoredRecord().es3存档索引, c.index);
+            EXPECT_EQ(ContinueShown(), c.autosave);
+            ASSERT_EQ(Toasts().size(), 1u);
+            EXPECT_NE(Toasts()[0].find(damage[0] == '{' ? "0.corrupt" : "0.corrupt2"), std::string::npos) << Toasts()[0];
+            Frames(30);
+            EXPECT_LE(Toasts().size(), 1u);  // once, not every frame
+        }
+        EXPECT_EQ(Preferences::GetString("0.corrupt"), "{ damaged");
+        EXPECT_EQ(Preferences::GetString("0.corrupt2"), "[also damaged");
+        if (!c.autosave) continue;
+        EXPECT_EQ(Preferences::GetString("data1.es3"), autosave);
+        Menu()->继续游戏();
+        Seconds(1.2);
+        ASSERT_EQ(rt().activeSceneName(), "MainScene");
+        Frames(2);
+        EXPECT_EQ(RoundManager::Instance()->Round, 3);
+    }
+}
+
+// A slot found damaged while the game scene loads is told at its first frame, also once.
+TEST_F(SaveLoadTest, ADamagedSlotIsToldAtTheFirstFrame) {
+    StoreIndex(1);
+    Preferences::SetString("data1.es3", "[broken");
+    Preferences::Flush();
+    LoadMainScene();
+    Frames(3);
+    ASSERT_EQ(Toasts().size(), 1u);
+    EXPECT_NE(Toasts()[0].find("data1.es3.corrupt"), std::string::npos);
+    EXPECT_FALSE(engine::SetAside::Any());
+}
+
+TEST_F(SaveLoadTest, ContinuePressedTwiceLoadsTheGameOnce) {
+    StoreIndex(1);
+    LoadMenuScene();
+    Frames(2);
+    ASSERT_TRUE(ContinueShown());
+    Menu()->继续游戏按钮->Press();
+    Seconds(0.5);
+    Menu()->继续游戏按钮->Press();
+    Menu()->新游戏();
+    Seconds(0.6);
+    ASSERT_EQ(rt().activeSceneName(), "MainScene");
+    EXPECT_EQ(Loads(), 1);
+    Seconds(2);
+    EXPECT_EQ(Loads(), 1);
+    EXPECT_EQ(rt().activeSceneName(), "MainScene");
 }
 
 }  // namespace

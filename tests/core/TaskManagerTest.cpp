@@ -210,6 +210,17 @@ TEST_F(TaskManagerTest, CashTargetFollowsTheCash) {
     EXPECT_EQ(Count("27"), 0);
 }
 
+// Without a reward text the cash target shows its plain content, on creation and on every update.
+TEST_F(TaskManagerTest, CashTargetWithoutRewardTextShowsNoProgress) {
+    Begin("27,帮家里凑钱还债,50000,,,16\n");
+    ValueManager::Instance()->currentA1Value = 1200;
+    Create("27");
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(RowText(Rows()[0]), "帮家里凑钱还债");
+    tm->修改任务数据并检测是否完成任务("27", 3000, nullptr);
+    EXPECT_EQ(RowText(Rows()[0]), "帮家里凑钱还债");
+}
+
 TEST_F(TaskManagerTest, IdeaTaskFromRoundSix) {
     struct Case {
         const char* name;

@@ -155,7 +155,8 @@ TEST_F(SaveSlotsTest, AnUnreadableSlotIsKeptAsideReportedOnceAndRestoresNothing)
         R"({"Keeper":{"现金":12,"文本":3}})",           // one field of the wrong type
         R"({"Other":{"value":4},"Keeper":{"物品":[{"数量":"多"}]}})",  // wrong type deep inside
     };
-    for (const char* text : bad) {
+    for (size_t i = 0; i < std::size(bad); ++i) {
+        const char* text = bad[i];
         SCOPED_TRACE(text);
         Log::ClearCapture();
         Preferences::SetString("data1.es3", text);
@@ -168,8 +169,12 @@ TEST_F(SaveSlotsTest, AnUnreadableSlotIsKeptAsideReportedOnceAndRestoresNothing)
         EXPECT_EQ(Log::CountContaining("data1.es3"), 1);
         EXPECT_FALSE(SaveSerializer::Exists(SaveSlot::InPreferences("data1.es3")));
         Restart();
-        EXPECT_EQ(Preferences::GetString("data1.es3.corrupt"), text);
+        // Every damaged copy is kept, numbered as they come.
+        const std::string aside = "data1.es3.corrupt" + (i == 0 ? std::string() : std::to_string(i + 1));
+        EXPECT_EQ(Preferences::GetString(aside), text) << aside;
     }
+    EXPECT_EQ(Preferences::GetString("data1.es3.corrupt"), bad[0]);
+    EXPECT_EQ(SetAside::Take().size(), std::size(bad));
 }
 
 TEST_F(SaveSlotsTest, AnUnreadableFileIsRenamedAside) {

@@ -14,7 +14,8 @@ const char* kTable =
     "R,小花,重复的行,1,3,,,,\n"
     "R.END,不显示,只有结束行,10,11,,,,\n"
     "R,不显示,a\\nb<red>c</red>,20,21,,,,\n"
-    "R.END,不显示,,21,0,,,,\n";
+    "R.END,不显示,,21,0,,,,\n"
+    "R,小花,断了的链,30,31,,,,\n";
 
 class DialogManagerTest : public StoryFixture {
 protected:
@@ -178,12 +179,17 @@ TEST_F(DialogManagerTest, AMissingRowIsLoggedAndEndsLikeAnEmptyChain) {
     EXPECT_EQ(dm->dialogIndex, 424242);
     EXPECT_EQ(engine::Log::CountContaining("对话表中没有这一行: 424242"), 1);
 
-    // Played while another chain shows, the window stays with that chain.
-    Play(1);
+    // A chain whose next row is missing ends there too, although the window was opened before:
+    // it must not stay open with every press ignored.
+    Play(30);
     dm->DialogR_EndEvent.Subscribe([&] { ++raised; });
-    Play(424242);
-    EXPECT_TRUE(WindowOpen());
+    ASSERT_TRUE(WindowOpen());
+    EXPECT_EQ(Line(), "断了的链");
+    Settle();
+    dm->Next->Press();
+    EXPECT_FALSE(WindowOpen());
     EXPECT_EQ(raised, 2);
+    EXPECT_EQ(engine::Log::CountContaining("对话表中没有这一行: 31"), 1);
 }
 
 TEST_F(DialogManagerTest, CarriageReturnsAreStrippedAndMalformedRowsSkipped) {

@@ -29,6 +29,7 @@
 #include "engine/DataDirectory.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
+#include "engine/SetAside.h"
 #include "engine/Json.h"
 #include "engine/JsonRecord.h"
 #include "engine/Xml.h"

@@ -14,8 +14,9 @@ struct SaveSlot {
 
     static SaveSlot InPreferences(std::string key) { return {Store::Preferences, std::move(key)}; }
     static SaveSlot InFile(std::string relativePath) { return {Store::File, std::move(relativePath)}; }
-    // Where an unreadable slot's text is kept: the key or file name followed by ".corrupt".
-    SaveSlot CorruptCopy() const { return {store, name + ".corrupt"}; }
+    // Where an unreadable slot's text is kept: the key or file name followed by ".corrupt", then
+    // ".corrupt2", ".corrupt3", ... so a later damaged copy never replaces an earlier one.
+    SaveSlot CorruptCopy() const;
     std::string Describe() const;
 };
 
@@ -34,6 +35,9 @@ public:
     static bool Exists(const SaveSlot& slot);
     // Removes the slot (preferences are flushed); true when it existed.
     static bool Delete(const SaveSlot& slot);
+    // Moves the unreadable `text` out of the slot's place into slot.CorruptCopy(), notes it for
+    // the player (SetAside) and returns where it went.
+    static std::string KeepAside(const SaveSlot& slot, const std::string& text);
 
     // The object Save writes, from the live components.
     static nlohmann::ordered_json Capture();
