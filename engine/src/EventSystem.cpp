@@ -27,6 +27,23 @@ void CollectDrawn(const GameObject& o, Vector2 p, std::vector<GameObject*>& out)
     for (const auto& child : o.children()) CollectDrawn(*child, p, out);
 }
 
+// What this frame's press landed on, recorded before any handler ran.
+struct PressRecord {
+    bool overUI = false;  // some UI element lay under it
+    bool taken = false;   // a control took it
+    std::vector<std::string> layers;
+};
+PressRecord& press() {
+    static PressRecord r;
+    return r;
+}
+
+bool PressedLayer(std::string_view layer) {
+    if (!Input::GetMouseButtonDown(0)) return false;
+    const auto& layers = press().layers;
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+}
+
 }  // namespace
 
 std::vector<RaycastResult> EventSystem::RaycastUI(Vector2 screen) {
@@ -42,7 +59,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     std::vector<RaycastResult> out = RaycastUI(screen);
     if (Camera* cam = Camera::main()) {
         const Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
-        for (Collider2D* c : Physics2D::OverlapPointAll({w.x, w.y})) out.push_back({c->gameObject(), false, c});
+        for (Collider2D* c : Physics2D::OverlapPointAll({w.x, w.y}))
+            out.push_back({c->gameObject(), false, c});
     }
     return out;
 }
@@ -52,6 +70,7 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
 }
 
 bool EventSystem::IsPointerOverLayer(std::string_view layer) {
+    if (PressedLayer(layer)) return true;
     const Vector3 m = Input::mousePosition();
     for (const auto& hit : RaycastUI({m.x, m.y}))
         if (hit.gameObject->layer == layer) return true;
@@ -59,24 +78,60 @@ bool EventSystem::IsPointerOverLayer(std::string_view layer) {
 }
 
 bool EventSystem::IsPointerOverGameObject() {
+    if (Input::GetMouseButtonDown(0) && press().overUI) return true;
     const Vector3 m = Input::mousePosition();
     return !RaycastUI({m.x, m.y}).empty();
 }
 
-bool EventSystem::RoutePress(Vector2 screen) {
-    const auto hits = RaycastUI(screen);
-    if (hits.empty()) return false;
-    for (GameObject* o = hits.front().gameObject; o; o = o->parent()) {
-        if (auto* b = o->GetComponent<Button>(); b && b->enabled()) return b->Press();
-        if (auto* t = o->GetComponent<Toggle>(); t && t->enabled()) return t->Press();
+namespace {
+GameObject* ControlAbove(GameObject* o) {
+    for (; o; o = o->parent()) {
+        if (auto* b = o->GetComponent<Button>(); b && b->enabled()) return o;
+        if (auto* t = o->GetComponent<Toggle>(); t && t->enabled()) return o;
     }
+    return nullptr;
+}
+bool Click(GameObject* control) {
+    if (!control) return false;
+    if (auto* b = control->GetComponent<Button>(); b && b->enabled()) return b->Press();
+    if (auto* t = control->GetComponent<Toggle>(); t && t->enabled()) return t->Press();
     return false;
+}
+}  // namespace
+
+GameObject* EventSystem::ControlAt(Vector2 screen) {
+    const auto hits = RaycastUI(screen);
+    return hits.empty() ? nullptr : ControlAbove(hits.front().gameObject);
+}
+
+bool EventSystem::RoutePress(Vector2 screen) {
+    return Click(ControlAt(screen));
+}
+
+bool EventSystem::PressTakenByUI() {
+    return Input::GetMouseButtonDown(0) && press().taken;
+}
+
+bool EventSystem::PressReachesWorld() {
+    return Input::GetMouseButtonDown(0) && !press().taken;
 }
 
 void EventSystem::ProcessFrame() {
+    press() = PressRecord{};
     if (!Input::GetMouseButtonDown(0)) return;
     const Vector3 m = Input::mousePosition();
-    RoutePress({m.x, m.y});
+    const auto hits = RaycastUI({m.x, m.y});
+    if (hits.empty()) return;
+    // Recorded first: the click may close the very window that took it.
+    GameObject* control = ControlAbove(hits.front().gameObject);
+    press().overUI = true;
+    press().taken = control != nullptr;
+    for (const auto& hit : hits) press().layers.push_back(hit.gameObject->layer);
+    Click(control);
+}
+
+void EventSystem::EndFrame() {
+    press() = PressRecord{};
 }
 
 }  // namespace engine

@@ -32,7 +32,11 @@ void InstallEngineServices(Runtime& rt) {
         EventSystem::ProcessFrame();
     });
     rt.AddFrameHook(Runtime::Phase::AfterUpdate, [] { Physics2D::StepTriggers(); });
-    rt.AddFrameHook(Runtime::Phase::EndOfFrame, [] { Input::EndFrame(); });
+    EventSystem::EndFrame();
+    rt.AddFrameHook(Runtime::Phase::EndOfFrame, [] {
+        EventSystem::EndFrame();
+        Input::EndFrame();
+    });
 }
 
 }  // namespace engine::detail

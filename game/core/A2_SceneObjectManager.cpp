@@ -1,5 +1,6 @@
 #include "game/core/A2_SceneObjectManager.h"
 
+#include "game/SceneHelpers.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/TaskManager.h"
@@ -13,10 +14,6 @@ namespace {
 
 using engine::GameObject;
 using ObjRef = A2_SceneObjectManager::ObjRef;
-
-void Show(const ObjRef& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // Moves a figure along x only; y and z stay as the scene set them.
 void MoveX(const ObjRef& o, float x) {
@@ -251,14 +248,14 @@ void A2_SceneObjectManager::DeclareSavedFields(engine::SaveFields& f) {
 }
 
 void A2_SceneObjectManager::Awake() {
-    Show(WINDOWS_2_Return_ValueChangeShow, false);
+    game::SetShown(WINDOWS_2_Return_ValueChangeShow, false);
 }
 
 void A2_SceneObjectManager::Start() {
     BoolNPCActiveOrChangePositionVoid();
-    Show(WINDOWS_2, false);
+    game::SetShown(WINDOWS_2, false);
     for (auto* b : {&WINDOWS_2_Button_1, &WINDOWS_2_Button_2, &WINDOWS_2_Button_3, &WINDOWS_2_Button_4})
-        Show(*b, false);
+        game::SetShown(*b, false);
     存档NPC初始化名字();
 }
 
@@ -268,98 +265,98 @@ void A2_SceneObjectManager::BoolNPCActiveOrChangePositionVoid() {
     // 1. Promotion bubble.
     if (展示升职气泡的回合计数 == -4 && computer->判断你是否已入职的变量 == 1) {
         TaskManager::Instance()->创建任务("40");
-        Show(升职气泡, true);
+        game::SetShown(升职气泡, true);
     } else {
-        Show(升职气泡, false);
+        game::SetShown(升职气泡, false);
     }
     // 2. The store wants advertising on the second outcome.
     便利店是否要做广告 = Pick("1;2;") == 2 ? 1 : 0;
     // 3.
-    Show(_NPC_搬砖工人, Odds("1;2;"));
-    Show(_NPC_取药的年轻人, Odds("1;2;"));
-    Show(_NPC_气质大叔, Odds("1;2;"));
+    game::SetShown(_NPC_搬砖工人, Odds("1;2;"));
+    game::SetShown(_NPC_取药的年轻人, Odds("1;2;"));
+    game::SetShown(_NPC_气质大叔, Odds("1;2;"));
     // 4-5. Always there until the internet café has been visited.
     const bool netBarUnvisited = MapsSwitchManager::Instance()->GoToNetbarTimes == 0;
-    Show(吃瓜群众3, Odds("1;1;1;2;2;2;") || netBarUnvisited);
-    Show(_NPC_游戏大佬, Odds("1;1;1;1;2;2;2;") || netBarUnvisited);
+    game::SetShown(吃瓜群众3, Odds("1;1;1;2;2;2;") || netBarUnvisited);
+    game::SetShown(_NPC_游戏大佬, Odds("1;1;1;1;2;2;2;") || netBarUnvisited);
     // 6.
-    Show(_NPC_三好学生, Odds("1;1;1;1;2;2;2;"));
+    game::SetShown(_NPC_三好学生, Odds("1;1;1;1;2;2;2;"));
     // 7. Government-centre passers-by.
     for (const GovPasserBy& g : kGovPassersBy) {
         if (Odds("1;1;2;")) {
-            Show(this->*g.figure, true);
+            game::SetShown(this->*g.figure, true);
             const int at = Pick(g.draw);
             if (at >= 1 && at <= 4) MoveX(this->*g.figure, g.x[at - 1]);
-            Show(this->*g.touchable, Odds("1;2;"));
+            game::SetShown(this->*g.touchable, Odds("1;2;"));
         } else {
-            Show(this->*g.figure, false);
+            game::SetShown(this->*g.figure, false);
         }
     }
     // 8. Hospital passers-by.
     for (const HospitalPasserBy& h : kHospitalPassersBy) {
         if (Odds("1;1;2;")) {
-            Show(this->*h.figure, true);
+            game::SetShown(this->*h.figure, true);
             const int at = Pick("1;2;3;4;");
             if (at >= 1 && at <= 4) MoveX(this->*h.figure, h.x[at - 1]);
         } else {
-            Show(this->*h.figure, false);
+            game::SetShown(this->*h.figure, false);
         }
     }
     // 9. Roaming people.
-    for (const Roamer& r : kRoamers) Show(this->*r.figure, Odds(r.odds));
+    for (const Roamer& r : kRoamers) game::SetShown(this->*r.figure, Odds(r.odds));
     // 10-12. Storyline characters.
     PlaceXiaohua();
     PlaceAiwei();
     PlaceHetongxue();
     // 13. Interview desk.
     const int interview = computer->面试时间;
-    Show(_NPC_Interview, interview >= 3 && interview <= 5);
+    game::SetShown(_NPC_Interview, interview >= 3 && interview <= 5);
     if (interview == 5 && computer->笔试成绩 >= 75) TaskManager::Instance()->创建任务("35");
     // 14. Office desks.
     const bool employed = computer->判断你是否已入职的变量 == 1;
-    Show(_NPC_你的岗位, employed);
-    Show(_NPC_空闲岗位, !employed);
+    game::SetShown(_NPC_你的岗位, employed);
+    game::SetShown(_NPC_空闲岗位, !employed);
     // 15.
     const bool linHired = computer->林婉静是否入职 == 1;
-    Show(computer->林婉静, linHired);
-    Show(林婉静椅子_空, !linHired);
+    game::SetShown(computer->林婉静, linHired);
+    game::SetShown(林婉静椅子_空, !linHired);
     // 16. Home objects.
-    Show(_NPC_Exercise, 是否显示动感单车 == 1);
-    Show(_NPC_Kitchen, 是否显示煤气灶 == 1);
-    Show(_NPC_Refrigerator, 是否显示冰箱 == 1);
-    Show(美团顶级大餐, engine::Random::Range(0, 2) == 1);
+    game::SetShown(_NPC_Exercise, 是否显示动感单车 == 1);
+    game::SetShown(_NPC_Kitchen, 是否显示煤气灶 == 1);
+    game::SetShown(_NPC_Refrigerator, 是否显示冰箱 == 1);
+    game::SetShown(美团顶级大餐, engine::Random::Range(0, 2) == 1);
     // 17. Air conditioner.
     if (空调级别 == 2) {
-        Show(高级空调, true);
-        Show(普通空调, false);
+        game::SetShown(高级空调, true);
+        game::SetShown(普通空调, false);
     } else if (空调级别 == 1) {
-        Show(普通空调, true);
-        Show(高级空调, false);
+        game::SetShown(普通空调, true);
+        game::SetShown(高级空调, false);
     } else if (空调级别 == 0) {
-        Show(普通空调, false);
-        Show(高级空调, false);
+        game::SetShown(普通空调, false);
+        game::SetShown(高级空调, false);
     }
     // 18. Bed.
     if (床级别 == 2) {
-        Show(一级床, false);
-        Show(二级床, true);
+        game::SetShown(一级床, false);
+        game::SetShown(二级床, true);
     } else if (床级别 == 1) {
-        Show(一级床, true);
-        Show(二级床, false);
+        game::SetShown(一级床, true);
+        game::SetShown(二级床, false);
     }
     // 19. Monitor.
     if (computer->专业设计真彩显示器是否生效 == 1) {
-        Show(专业设计真彩显示器, true);
+        game::SetShown(专业设计真彩显示器, true);
         if (computer->win11面板) computer->win11面板->sprite = computer->专业设计真彩显示器win11面板;
     } else if (computer->专业设计真彩显示器是否生效 == 0) {
-        Show(专业设计真彩显示器, false);
+        game::SetShown(专业设计真彩显示器, false);
         if (computer->win11面板) computer->win11面板->sprite = computer->原装win11面板;
     }
     // 20. Shower.
     if (是否显示增压花洒 == 1)
-        Show(增压花洒, true);
+        game::SetShown(增压花洒, true);
     else if (是否显示增压花洒 == 0)
-        Show(增压花洒, false);
+        game::SetShown(增压花洒, false);
     // 21. Studio furnishings, shown once bought.
     ItemAndShopManager* items = ItemAndShopManager::Instance();
     const std::pair<ObjRef*, const char*> furnishings[] = {{&工作室茶水桌套装, "工作室茶水桌套装"},
@@ -368,25 +365,25 @@ void A2_SceneObjectManager::BoolNPCActiveOrChangePositionVoid() {
                                                            {&工作室摆件架, "工作室摆件架"}};
     for (const auto& [object, itemName] : furnishings) {
         const 物品和商品信息类* item = items->根据物品名字找到数据类中的数据(itemName);
-        Show(*object, item && item->物品数量 == 1);
+        game::SetShown(*object, item && item->物品数量 == 1);
     }
     // 22. Old house.
-    Show(_Npc_OldHome, !是否已改造旧宅);
-    Show(_NPC_StoreHouse, 是否已改造旧宅);
+    game::SetShown(_Npc_OldHome, !是否已改造旧宅);
+    game::SetShown(_NPC_StoreHouse, 是否已改造旧宅);
 }
 
 void A2_SceneObjectManager::PlaceXiaohua() {
     if (XiaohuaTalkingTimes == 0) {
-        Show(_NPC_Xiaohua_Hometown, true);
-        Show(_NPC_Xiaohua_market, false);
-        Show(_NPC_Xiaohua_hospital, false);
+        game::SetShown(_NPC_Xiaohua_Hometown, true);
+        game::SetShown(_NPC_Xiaohua_market, false);
+        game::SetShown(_NPC_Xiaohua_hospital, false);
         MoveX(_NPC_Xiaohua_Hometown, -5);
         return;
     }
     auto place = [this](XiaohuaAt at) {
-        Show(_NPC_Xiaohua_Hometown, at == XiaohuaAt::Hometown);
-        Show(_NPC_Xiaohua_market, at == XiaohuaAt::Market);
-        Show(_NPC_Xiaohua_hospital, at == XiaohuaAt::Hospital);
+        game::SetShown(_NPC_Xiaohua_Hometown, at == XiaohuaAt::Hometown);
+        game::SetShown(_NPC_Xiaohua_market, at == XiaohuaAt::Market);
+        game::SetShown(_NPC_Xiaohua_hospital, at == XiaohuaAt::Hospital);
         小花位置key = engine::Random::Range(1, 4);
         if (at == XiaohuaAt::Hometown)
             MoveX(_NPC_Xiaohua_Hometown, engine::Random::Range(0, 2) == 0 ? -5.0f : 1.6f);
@@ -406,25 +403,25 @@ void A2_SceneObjectManager::PlaceXiaohua() {
 }
 
 void A2_SceneObjectManager::PlaceAiwei() {
-    Show(_NPC_大客户, false);
+    game::SetShown(_NPC_大客户, false);
     if (AiweiTalkingTimes == 0) {
-        Show(_NPC_aiwei_Adshop, true);
-        Show(_NPC_aiwei_stadium, false);
-        Show(_NPC_aiwei_governmentCenter, false);
+        game::SetShown(_NPC_aiwei_Adshop, true);
+        game::SetShown(_NPC_aiwei_stadium, false);
+        game::SetShown(_NPC_aiwei_governmentCenter, false);
         return;
     }
     auto showOnly = [this](AiweiAt at) {
-        Show(_NPC_aiwei_Adshop, at == AiweiAt::Adshop);
-        Show(_NPC_aiwei_stadium, at == AiweiAt::Stadium);
-        Show(_NPC_aiwei_governmentCenter, at == AiweiAt::GovernmentCenter);
+        game::SetShown(_NPC_aiwei_Adshop, at == AiweiAt::Adshop);
+        game::SetShown(_NPC_aiwei_stadium, at == AiweiAt::Stadium);
+        game::SetShown(_NPC_aiwei_governmentCenter, at == AiweiAt::GovernmentCenter);
     };
     auto place = [&](AiweiAt at) {
         showOnly(at);
         艾薇位置key = engine::Random::Range(1, 101);
         if (at == AiweiAt::Adshop)
-            Show(_NPC_大客户, Odds("1;2;"));
+            game::SetShown(_NPC_大客户, Odds("1;2;"));
         else
-            Show(_NPC_大客户, false);
+            game::SetShown(_NPC_大客户, false);
     };
     if (艾薇位置key == 0) 艾薇位置key = engine::Random::Range(1, 101);
     const int key = 艾薇位置key;
@@ -444,22 +441,22 @@ void A2_SceneObjectManager::PlaceAiwei() {
 
 void A2_SceneObjectManager::PlaceHetongxue() {
     if (何同学TalkingTimes == 0) {
-        Show(_NPC_何同学_学校, true);
-        Show(乒乓球台, false);
-        Show(_NPC_何同学_网咖, false);
-        Show(_NPC_何同学_集市, false);
+        game::SetShown(_NPC_何同学_学校, true);
+        game::SetShown(乒乓球台, false);
+        game::SetShown(_NPC_何同学_网咖, false);
+        game::SetShown(_NPC_何同学_集市, false);
         return;
     }
     if (何同学不在时网吧这个位置是否有人的key == 0)
         何同学不在时网吧这个位置是否有人的key = engine::Random::Range(1, 101);
     if (何同学不在时网吧这个位置是否有人的key >= 1 && 何同学不在时网吧这个位置是否有人的key <= 40)
-        Show(NetBar_顾客1_何同学位置, true);
+        game::SetShown(NetBar_顾客1_何同学位置, true);
     auto place = [this](HeAt at) {
-        Show(_NPC_何同学_学校, at == HeAt::School);
-        Show(_NPC_何同学_集市, at == HeAt::Market);
-        Show(_NPC_何同学_网咖, at == HeAt::NetBar);
-        Show(乒乓球台, at != HeAt::School);
-        if (at == HeAt::NetBar) Show(NetBar_顾客1_何同学位置, false);
+        game::SetShown(_NPC_何同学_学校, at == HeAt::School);
+        game::SetShown(_NPC_何同学_集市, at == HeAt::Market);
+        game::SetShown(_NPC_何同学_网咖, at == HeAt::NetBar);
+        game::SetShown(乒乓球台, at != HeAt::School);
+        if (at == HeAt::NetBar) game::SetShown(NetBar_顾客1_何同学位置, false);
         何同学位置key = engine::Random::Range(1, 101);
     };
     if (何同学位置key == 0) 何同学位置key = engine::Random::Range(1, 101);

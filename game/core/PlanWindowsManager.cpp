@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/SceneHelpers.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/GlobalPromptManagger.h"
@@ -175,10 +176,6 @@ void ShowChild(GameObject* o, int index, bool on) {
     if (o && o->transform().childCount() > index) o->transform().GetChild(index)->gameObject()->SetActive(on);
 }
 
-void Show(const engine::Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 void PlanWindowsManager::DeclareSavedFields(engine::SaveFields& f) {
@@ -192,24 +189,24 @@ void PlanWindowsManager::DeclareSavedFields(engine::SaveFields& f) {
 // ---- Lifecycle ----
 
 void PlanWindowsManager::Awake() {
-    Show(WINDOWS_9_Plan, false);
+    game::SetShown(WINDOWS_9_Plan, false);
     for (const char* name : kHiddenAtCreation)
         if (GameObject* o = PhoneManager::Instance()->FindDeepChild(PlanOptionsParent.get(), name))
             o->SetActive(false);
-    Show(Tabs1_Options, true);
-    Show(Tabs2_Options, false);
-    Show(Tabs3_Options, false);
-    Show(Tabs4_Options, false);
+    game::SetShown(Tabs1_Options, true);
+    game::SetShown(Tabs2_Options, false);
+    game::SetShown(Tabs3_Options, false);
+    game::SetShown(Tabs4_Options, false);
 }
 
 void PlanWindowsManager::Start() {
     if (Btn_Tabs1) Btn_Tabs1->interactable = false;
-    Show(Tabs1_Options, true);
+    game::SetShown(Tabs1_Options, true);
     初始化熬夜选项();
 }
 
 void PlanWindowsManager::Update() {
-    if (SelectedPlanNum == 4) Show(ConfirmPanel, true);
+    if (SelectedPlanNum == 4) game::SetShown(ConfirmPanel, true);
 }
 
 // ---- Picking ----
@@ -342,7 +339,7 @@ void PlanWindowsManager::ShowTab(int tab) {
     engine::Ref<GameObject>* lists[] = {&Tabs1_Options, &Tabs2_Options, &Tabs3_Options, &Tabs4_Options};
     for (int i = 0; i < 4; ++i) {
         if (*buttons[i]) (*buttons[i])->interactable = i != tab;
-        Show(*lists[i], i == tab);
+        game::SetShown(*lists[i], i == tab);
     }
 }
 
@@ -417,8 +414,8 @@ void PlanWindowsManager::ConfirmPlan() {
     }
     // A confirmed evening is over: the plan window and its confirm panel close, so the plan cannot
     // be applied a second time.
-    Show(WINDOWS_9_Plan, false);
-    Show(ConfirmPanel, false);
+    game::SetShown(WINDOWS_9_Plan, false);
+    game::SetShown(ConfirmPanel, false);
     Ui_Manager::Instance()->BoolActiveNPCcollider();
 }
 
@@ -554,7 +551,7 @@ void PlanWindowsManager::win10InformationShow() {
     Ui_Manager* ui = Ui_Manager::Instance();
     if (ui->win10_iamge) ui->win10_iamge->sprite = ui->*line.picture;
     if (ui->win10_Text) ui->win10_Text->text = line.text;
-    Show(A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn, true);
+    game::SetShown(A2_SceneObjectManager::Instance()->WINDOWS_10_NextRoundReturn, true);
 }
 
 // ---- Night summary ----

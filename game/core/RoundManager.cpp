@@ -1,5 +1,6 @@
 #include "game/core/RoundManager.h"
 
+#include "game/SceneHelpers.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -68,15 +69,6 @@ void RoundManager::Start() {
     if (Animation_日期) Animation_日期->text = std::to_string(Mon) + "月" + std::to_string(Day) + "日";
 }
 
-void RoundManager::Later(float seconds, std::function<void()> step) {
-    DelayedExecutionManager* dem = DelayedExecutionManager::Instance();
-    if (!dem) {
-        engine::Log::Error("RoundManager: 没有DelayedExecutionManager, 回合步骤未执行");
-        return;
-    }
-    dem->ExecuteWithDelay(seconds, std::move(step), this);
-}
-
 void RoundManager::NextRound() {
     Trace("RoundManager.NextRound");
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
@@ -87,8 +79,8 @@ void RoundManager::NextRound() {
         engine::Log::Warning("RoundManager: NextRoundAnimation 未设置");
     PlayerControl::Instance()->isMoving = false;
     // Equal delays run in starting order: the round start still sees the ending round's counters.
-    Later(0.5f, [this] { RoundStartStep(); });
-    Later(0.5f, [this] { CalendarStep(); });
+    game::Later(this, 0.5f, [this] { RoundStartStep(); });
+    game::Later(this, 0.5f, [this] { CalendarStep(); });
 }
 
 void RoundManager::RoundStartStep() {
@@ -232,8 +224,8 @@ void RoundManager::CalendarStep() {
 
     if (Animation_第几天) Animation_第几天->text = DayCountText();
 
-    Later(0.4f, [this] { DateDisplay(); });
-    Later(0.6f, [this] { RoundClose(); });
+    game::Later(this, 0.4f, [this] { DateDisplay(); });
+    game::Later(this, 0.6f, [this] { RoundClose(); });
 }
 
 void RoundManager::DateDisplay() {
@@ -263,7 +255,7 @@ void RoundManager::RoundClose() {
     data->自写存档("0");
     engine::Log::Info("自写存档已保存,es3读档索引改为1");
 
-    Later(0.2f, [this] {
+    game::Later(this, 0.2f, [this] {
         if (EndingStarted()) return;
         Trace("EventAndStoryManager.判断事件是否执行");
         EventAndStoryManager::Instance()->判断事件是否执行();
@@ -273,7 +265,7 @@ void RoundManager::RoundClose() {
     Trace("WIN6_And_Relation_Manager.微信好友随机主动发微信消息给你");
     WIN6_And_Relation_Manager::Instance()->微信好友随机主动发微信消息给你();
     if (Round == 30) {
-        Later(5.0f, [this] {
+        game::Later(this, 5.0f, [this] {
             if (EndingStarted()) return;
             Trace("EventAndStoryManager.任务27事件结果");
             EventAndStoryManager::Instance()->任务27事件结果();

@@ -51,5 +51,4 @@ public:
 private:
     static void Trace(std::string_view step);
     // A deferred step of the sequence, dropped with this component.
-    void Later(float seconds, std::function<void()> step);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/SceneHelpers.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/RoundManager.h"
@@ -69,16 +70,6 @@ std::string RowLabel(const std::string& id, const std::string& text, const std::
 
 }  // namespace
 
-void TaskManager::Later(std::function<void()> fn, double seconds) {
-    if (DelayedExecutionManager* dem = DelayedExecutionManager::Instance()) {
-        dem->ExecuteWithDelay(static_cast<float>(seconds), std::move(fn), this);
-        return;
-    }
-    // No manager registered: keep the step on this component's own timer rather than lose it.
-    engine::Log::Warning("TaskManager: DelayedExecutionManager 未注册");
-    Invoke(std::move(fn), seconds);
-}
-
 void TaskManager::Awake() {
     任务信息按行分割后的数组.clear();
     int lineNo = 0;
@@ -107,53 +98,45 @@ void TaskManager::创建任务(const std::string& 任务ID) {
     // A second request while the first has not filled its row yet would pass the active check.
     if (等待创建的任务ID_.contains(任务ID)) return;
     等待创建的任务ID_.insert(任务ID);
-    Later(
-        [this, 任务ID] {
-            if (检测是否在进行指定任务(任务ID)) {
-                等待创建的任务ID_.erase(任务ID);
-                return;
+    game::Later(this, 0.3f, [this, 任务ID] {
+        if (检测是否在进行指定任务(任务ID)) {
+            等待创建的任务ID_.erase(任务ID);
+            return;
+        }
+        std::optional<TaskLine> line;
+        for (const auto& l : 任务信息按行分割后的数组) {
+            auto parsed = ParseLine(l);
+            if (parsed && parsed->id == 任务ID) {
+                line = parsed;
+                break;
             }
-            std::optional<TaskLine> line;
-            for (const auto& l : 任务信息按行分割后的数组) {
-                auto parsed = ParseLine(l);
-                if (parsed && parsed->id == 任务ID) {
-                    line = parsed;
-                    break;
-                }
-            }
-            if (!line) {
-                等待创建的任务ID_.erase(任务ID);
-                engine::Log::Warning("任务表中没有任务ID: " + 任务ID);
-                return;
-            }
-            if (!任务行模板 || !任务行容器) {
-                等待创建的任务ID_.erase(任务ID);
-                engine::Log::Error("TaskManager: 任务行模板或任务行容器未设置");
-                return;
-            }
-            if (任务栏 && !任务栏->activeSelf()) 任务栏->SetActive(true);
-            engine::Ref<GameObject> row = engine::Instantiate(任务行模板.get(), 任务行容器.get());
-            Later(
-                [row] {
-                    if (row) row->SetActive(true);
-                },
-                0.01);
-            Later(
-                [this, row, l = *line] {
-                    等待创建的任务ID_.erase(l.id);
-                    if (!row) return;
-                    任务信息和回合数数据类 record(l.id, l.text, 0, l.target, l.rounds, l.reward,
-                                                  l.rewardText);
-                    record.任务行 = row;
-                    任务信息和回合数数据ListT.push_back(record);
-                    if (auto* t = RowText(row.get()))
-                        t->text = RowLabel(l.id, l.text, l.rewardText, l.target);
-                    if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(l.rounds);
-                },
-                0.01);
-            移除占位任务行();
-        },
-        0.3);
+        }
+        if (!line) {
+            等待创建的任务ID_.erase(任务ID);
+            engine::Log::Warning("任务表中没有任务ID: " + 任务ID);
+            return;
+        }
+        if (!任务行模板 || !任务行容器) {
+            等待创建的任务ID_.erase(任务ID);
+            engine::Log::Error("TaskManager: 任务行模板或任务行容器未设置");
+            return;
+        }
+        if (任务栏 && !任务栏->activeSelf()) 任务栏->SetActive(true);
+        engine::Ref<GameObject> row = engine::Instantiate(任务行模板.get(), 任务行容器.get());
+        game::Later(this, 0.01f, [row] {
+            if (row) row->SetActive(true);
+        });
+        game::Later(this, 0.01f, [this, row, l = *line] {
+            等待创建的任务ID_.erase(l.id);
+            if (!row) return;
+            任务信息和回合数数据类 record(l.id, l.text, 0, l.target, l.rounds, l.reward, l.rewardText);
+            record.任务行 = row;
+            任务信息和回合数数据ListT.push_back(record);
+            if (auto* t = RowText(row.get())) t->text = RowLabel(l.id, l.text, l.rewardText, l.target);
+            if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(l.rounds);
+        });
+        移除占位任务行();
+    });
 }
 
 void TaskManager::修改任务数据并检测是否完成任务(const std::string& 任务ID, int 任务数量增量,
@@ -212,12 +195,10 @@ void TaskManager::销毁任务单例(const std::string& _任务内容, const std
         if (auto* t = RowText(row)) t->color = engine::Color::Green();
         移除任务记录(_任务内容, row);
         engine::Ref<GameObject> ref = row;
-        Later(
-            [this, ref] {
-                if (ref) engine::Destroy(ref.get());
-                Later([this] { 移除占位任务行并收起空任务栏(); }, 0.1);
-            },
-            5.0);
+        game::Later(this, 5.0f, [this, ref] {
+            if (ref) engine::Destroy(ref.get());
+            game::Later(this, 0.1f, [this] { 移除占位任务行并收起空任务栏(); });
+        });
     } else if (完成还是超时 == "超时") {
         if (auto* t = RowText(row)) t->color = engine::Color::Red();
         移除任务记录(_任务内容, row);
@@ -284,14 +265,12 @@ void TaskManager::创建任务_存档初始化(const std::string& _任务ID, con
     }
     if (任务栏) 任务栏->SetActive(true);
     const std::string label = RowLabel(_任务ID, _任务内容, _奖励文本, _目标任务数量);
-    Later(
-        [row, label, _存在回合数] {
-            if (!row) return;
-            row->SetActive(true);
-            if (auto* t = RowText(row.get())) t->text = label;
-            if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(_存在回合数);
-        },
-        0.01);
+    game::Later(this, 0.01f, [row, label, _存在回合数] {
+        if (!row) return;
+        row->SetActive(true);
+        if (auto* t = RowText(row.get())) t->text = label;
+        if (auto* t = RowRoundsText(row.get())) t->text = std::to_string(_存在回合数);
+    });
 }
 
 void TaskManager::移除占位任务行() {

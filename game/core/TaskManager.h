@@ -73,8 +73,6 @@ public:
     }
 
 private:
-    // Deferred steps run through DelayedExecutionManager, bound to this component.
-    void Later(std::function<void()> fn, double seconds);
     // Removes the record shown by `row`; without a row, the last unlinked record of that text.
     void 移除任务记录(const std::string& text, engine::GameObject* row);
     void 移除占位任务行();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/SceneHelpers.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -48,28 +49,12 @@ const char* const kHelpTexts[] = {
     "除此之外,回合开始时心情偏低将会导致<color=red>本回合初始体力将会大幅减少</color>,心情越低,越严重",
 };
 
-void SetActive(const engine::Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class C>
-void SetActive(const engine::Ref<C>& c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
 bool OwnFlagOn(const engine::Ref<GameObject>& o) {
     return o && o->activeSelf();
 }
 template <class C>
 bool OwnFlagOn(const engine::Ref<C>& c) {
     return c && c->gameObject()->activeSelf();
-}
-
-// The deferred steps of the windows go through the shared delay service.
-void Later(float seconds, std::function<void()> fn) {
-    if (auto* d = DelayedExecutionManager::Instance()) {
-        d->ExecuteWithDelay(seconds, std::move(fn));
-    } else {
-        engine::Log::Error("Ui_Manager: 没有 DelayedExecutionManager, 延迟步骤未执行");
-    }
 }
 
 // The Button on a window's child (by name), or null.
@@ -86,8 +71,8 @@ engine::Button* ChildButton(const engine::Ref<GameObject>& window, const char* c
 }  // namespace
 
 void Ui_Manager::Awake() {
-    SetActive(Panel_ActiveFarmland, false);
-    SetActive(Panel_ActiveBigFarmland, false);
+    game::SetShown(Panel_ActiveFarmland, false);
+    game::SetShown(Panel_ActiveBigFarmland, false);
     const std::pair<const char*, std::string*> pictures[] = {
         {"情感事件_小花_1", &情感事件_小花_1},
         {"情感事件_小花_2", &情感事件_小花_2},
@@ -107,14 +92,14 @@ void Ui_Manager::Awake() {
 }
 
 void Ui_Manager::Start() {
-    SetActive(测试按钮面板, false);
-    SetActive(WINDOWS_20, false);
-    SetActive(WINDOWS_21, false);
-    SetActive(WINDOWS_2_Return_CloseBtn, false);
-    SetActive(WINDOWS_13_GiftBackpack, false);
-    SetActive(WINDOWS_2_Return, false);
-    SetActive(WINDOWS_8_Shop, false);
-    SetActive(Maps, false);
+    game::SetShown(测试按钮面板, false);
+    game::SetShown(WINDOWS_20, false);
+    game::SetShown(WINDOWS_21, false);
+    game::SetShown(WINDOWS_2_Return_CloseBtn, false);
+    game::SetShown(WINDOWS_13_GiftBackpack, false);
+    game::SetShown(WINDOWS_2_Return, false);
+    game::SetShown(WINDOWS_8_Shop, false);
+    game::SetShown(Maps, false);
 }
 
 void Ui_Manager::BuildRegistry() {
@@ -174,13 +159,13 @@ void Ui_Manager::BoolActiveNPCcollider() {
 // ---- Value-change window ----
 
 void Ui_Manager::Show_WINDOWS_2_Return() {
-    SetActive(WINDOWS_2_Return, true);
-    SetActive(WINDOWS_2_Return_CloseBtn, true);
+    game::SetShown(WINDOWS_2_Return, true);
+    game::SetShown(WINDOWS_2_Return_CloseBtn, true);
     if (WINDOWS_2_Return_CloseBtn) {
         if (auto* button = WINDOWS_2_Return_CloseBtn->GetComponent<engine::Button>()) {
             button->interactable = false;
             engine::Ref<engine::Button> ref(button);
-            Later(0.4f, [ref] {
+            game::Later(this, 0.4f, [ref] {
                 if (ref) ref->interactable = true;
             });
         }
@@ -193,27 +178,27 @@ void Ui_Manager::Show_WINDOWS_2_Return() {
         engine::Log::Error("Ui_Manager: 缺少 WINDOWS_2_Return_ValueShowPanel");
     }
     if (!anyRow) {
-        SetActive(WINDOWS_2_Return, false);
-        SetActive(WINDOWS_2_Return_CloseBtn, false);
+        game::SetShown(WINDOWS_2_Return, false);
+        game::SetShown(WINDOWS_2_Return_CloseBtn, false);
     }
     BoolActiveNPCcollider();
 }
 
 void Ui_Manager::Close_WINDOWS_2_Return() {
     for (GameObject* row : GameObject::FindGameObjectsWithTag(kValueRowTag, true)) engine::Destroy(row);
-    SetActive(WINDOWS_2_Return, false);
-    SetActive(WINDOWS_2_Return_CloseBtn, false);
+    game::SetShown(WINDOWS_2_Return, false);
+    game::SetShown(WINDOWS_2_Return_CloseBtn, false);
     BoolActiveNPCcollider();
 }
 
 // ---- Phone ----
 
 void Ui_Manager::Show_WINDOWS_4_Phone() {
-    SetActive(WINDOWS_4_Phone, true);
+    game::SetShown(WINDOWS_4_Phone, true);
     PhoneManager* phone = PhoneManager::Instance();
     for (auto* screen : {&phone->MessagePanel, &phone->ChatPanel, &phone->DayNewsPanel,
                          &phone->NewsDetailsPanel, &phone->OrderPanel, &phone->OrderSelectStaff_Panel})
-        SetActive(*screen, false);
+        game::SetShown(*screen, false);
     BoolActiveNPCcollider();
 }
 
@@ -223,21 +208,21 @@ void Ui_Manager::Hide_WINDOWS_4() {
     if (OwnFlagOn(phone->新闻界面)) phone->遍历清空指定消息绿点的封装函数("新闻");
     for (auto* screen : {&phone->拼多多首页, &phone->拼多多购买成功页面, &phone->拼多多商品详情页,
                          &phone->备忘录界面, &phone->饿团外卖首页, &phone->新闻界面})
-        SetActive(*screen, false);
-    SetActive(CommodityManager::Instance()->彩票开奖界面, false);
-    SetActive(WINDOWS_4_Phone, false);
+        game::SetShown(*screen, false);
+    game::SetShown(CommodityManager::Instance()->彩票开奖界面, false);
+    game::SetShown(WINDOWS_4_Phone, false);
     BoolActiveNPCcollider();
 }
 
 // ---- Relationship window ----
 
 void Ui_Manager::Show_WINDOWS_6() {
-    SetActive(WINDOWS_6_NPC, true);
+    game::SetShown(WINDOWS_6_NPC, true);
     if (WINDOWS_6_NPC) {
         if (GameObject* guard = WINDOWS_6_NPC->FindChild("防误触层")) {
             guard->SetActive(true);
             engine::Ref<GameObject> ref(guard);
-            Later(0.4f, [ref] { SetActive(ref, false); });
+            game::Later(this, 0.4f, [ref] { game::SetShown(ref, false); });
         } else {
             engine::Log::Error("Ui_Manager: WINDOWS_6_NPC 缺少子物体 防误触层");
         }
@@ -253,33 +238,33 @@ void Ui_Manager::Show_WINDOWS_6() {
 }
 
 void Ui_Manager::Hide_WINDOWS_6() {
-    SetActive(WINDOWS_6_NPC, false);
+    game::SetShown(WINDOWS_6_NPC, false);
     BoolActiveNPCcollider();
 }
 
 // ---- Choice window ----
 
 void Ui_Manager::Show_WINDOWS_7() {
-    SetActive(WINDOWS_7, true);
+    game::SetShown(WINDOWS_7, true);
     BoolActiveNPCcollider();
     for (auto* b : {&WINDOWS_7_Options1, &WINDOWS_7_Options2, &WINDOWS_7_Options3})
         if (*b) (*b)->onClick.RemoveAllListeners();
-    for (auto* b : {&WINDOWS_7_Options1, &WINDOWS_7_Options2, &WINDOWS_7_Options3}) SetActive(*b, false);
+    for (auto* b : {&WINDOWS_7_Options1, &WINDOWS_7_Options2, &WINDOWS_7_Options3}) game::SetShown(*b, false);
 }
 
 void Ui_Manager::Hide_WINDOWS_7() {
-    SetActive(WINDOWS_7, false);
+    game::SetShown(WINDOWS_7, false);
     BoolActiveNPCcollider();
 }
 
 // ---- Shop ----
 
 void Ui_Manager::Show_WINDOWS_8() {
-    SetActive(WINDOWS_8_Shop, true);
+    game::SetShown(WINDOWS_8_Shop, true);
     if (engine::Button* blank = ChildButton(WINDOWS_8_Shop, "blankClick")) {
         blank->interactable = false;
         engine::Ref<engine::Button> ref(blank);
-        Later(0.4f, [ref] {
+        game::Later(this, 0.4f, [ref] {
             if (ref) ref->interactable = true;
         });
     }
@@ -292,7 +277,7 @@ void Ui_Manager::Show_WINDOWS_8() {
 }
 
 void Ui_Manager::Hide_WINDOWS_8() {
-    SetActive(WINDOWS_8_Shop, false);
+    game::SetShown(WINDOWS_8_Shop, false);
     BoolActiveNPCcollider();
 }
 
@@ -300,25 +285,25 @@ void Ui_Manager::Hide_WINDOWS_8() {
 
 void Ui_Manager::Show_WINDOWS_11() {
     PlayerStopMove::Instance()->_PlayerStopMove();
-    SetActive(WINDOWS_11_Computer, true);
+    game::SetShown(WINDOWS_11_Computer, true);
     BoolActiveNPCcollider();
 }
 
 void Ui_Manager::Hide_WINDOWS_11() {
     PlayerStopMove::Instance()->_PlayerStopMove();
-    SetActive(WINDOWS_11_Computer, false);
+    game::SetShown(WINDOWS_11_Computer, false);
     BoolActiveNPCcollider();
 }
 
 // ---- Generic text window ----
 
 void Ui_Manager::Show通用文本介绍窗口() {
-    SetActive(通用文本介绍窗口, true);
+    game::SetShown(通用文本介绍窗口, true);
     BoolActiveNPCcollider();
 }
 
 void Ui_Manager::Hide通用文本介绍窗口() {
-    SetActive(通用文本介绍窗口, false);
+    game::SetShown(通用文本介绍窗口, false);
     BoolActiveNPCcollider();
 }
 
@@ -352,17 +337,17 @@ void Ui_Manager::心情说明() {
 // ---- Event card ----
 
 void Ui_Manager::Show_WINDOWS_14() {
-    SetActive(WINDOWS_14_RandomFeedback, true);
+    game::SetShown(WINDOWS_14_RandomFeedback, true);
     if (WIN14_TitleText) WIN14_TitleText->text = "概率事件";
     ResetAllwin14Option();
     BoolActiveNPCcollider();
-    SetActive(提示_点击任意位置关闭, false);
-    SetActive(提示_点击任意继续, false);
-    Later(1.0f, [this, self = engine::Ref<Ui_Manager>(this)] {
+    game::SetShown(提示_点击任意位置关闭, false);
+    game::SetShown(提示_点击任意继续, false);
+    game::Later(this, 1.0f, [this, self = engine::Ref<Ui_Manager>(this)] {
         if (!self) return;
         if (OwnFlagOn(WIN14_Options1) || OwnFlagOn(提示_点击任意继续)) return;
-        SetActive(WIN14_CloseBtn, true);
-        SetActive(提示_点击任意位置关闭, true);
+        game::SetShown(WIN14_CloseBtn, true);
+        game::SetShown(提示_点击任意位置关闭, true);
     });
 }
 
@@ -376,7 +361,7 @@ void Ui_Manager::ResetAllwin14Option() {
 }
 
 void Ui_Manager::Hide_WINDOWS_14() {
-    SetActive(WINDOWS_14_RandomFeedback, false);
+    game::SetShown(WINDOWS_14_RandomFeedback, false);
     BoolActiveNPCcollider();
 }
 
@@ -393,26 +378,26 @@ void Ui_Manager::changeWin16Image(const std::string& WIN16_Image) {
 // ---- Plain windows ----
 
 void Ui_Manager::Show_WINDOWS_17() {
-    SetActive(WINDOWS_17, true);
+    game::SetShown(WINDOWS_17, true);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Hide_WINDOWS_17() {
-    SetActive(WINDOWS_17, false);
+    game::SetShown(WINDOWS_17, false);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Show_WINDOWS_19() {
-    SetActive(WINDOWS_19, true);
+    game::SetShown(WINDOWS_19, true);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Hide_WINDOWS_19() {
-    SetActive(WINDOWS_19, false);
+    game::SetShown(WINDOWS_19, false);
     BoolActiveNPCcollider();
 }
 
 namespace {
 // Opens a report window whose full-window closer "blankClick" stays hidden for 0.4 s.
-void ShowWithBlankClick(const engine::Ref<GameObject>& window) {
-    SetActive(window, true);
+void ShowWithBlankClick(Ui_Manager* owner, const engine::Ref<GameObject>& window) {
+    game::SetShown(window, true);
     if (!window) return;
     GameObject* blank = window->FindChild("blankClick");
     if (!blank) {
@@ -421,24 +406,24 @@ void ShowWithBlankClick(const engine::Ref<GameObject>& window) {
     }
     blank->SetActive(false);
     engine::Ref<GameObject> ref(blank);
-    Later(0.4f, [ref] { SetActive(ref, true); });
+    game::Later(owner, 0.4f, [ref] { game::SetShown(ref, true); });
 }
 }  // namespace
 
 void Ui_Manager::Show_WINDOWS_20() {
-    ShowWithBlankClick(WINDOWS_20);
+    ShowWithBlankClick(this, WINDOWS_20);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Show_WINDOWS_21() {
-    ShowWithBlankClick(WINDOWS_21);
+    ShowWithBlankClick(this, WINDOWS_21);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Hide_WINDOWS_20() {
-    SetActive(WINDOWS_20, false);
+    game::SetShown(WINDOWS_20, false);
     BoolActiveNPCcollider();
 }
 void Ui_Manager::Hide_WINDOWS_21() {
-    SetActive(WINDOWS_21, false);
+    game::SetShown(WINDOWS_21, false);
     BoolActiveNPCcollider();
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/SceneHelpers.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/farm_trade/BackPackManager.h"
@@ -23,14 +24,9 @@ std::string Unescape(const std::string& s) {
     return engine::utf8::ReplaceAll(s, "\\n", "\n");
 }
 
-GameObject* Child(GameObject* obj, int index) {
-    if (!obj || index < 0 || index >= obj->transform().childCount()) return nullptr;
-    return obj->transform().GetChild(index)->gameObject();
-}
-
 // A child reached by positions, e.g. {0, 0, 1}; null when any step is missing.
 GameObject* ChildAt(GameObject* obj, std::initializer_list<int> path) {
-    for (int i : path) obj = Child(obj, i);
+    for (int i : path) obj = game::ChildAt(obj, i);
     return obj;
 }
 
@@ -42,10 +38,6 @@ void SetText(GameObject* obj, const std::string& text) {
 void SetPicture(GameObject* obj, const std::string& sprite) {
     if (!obj) return;
     if (auto* img = obj->GetComponent<engine::Image>()) img->sprite = sprite;
-}
-
-void SetShown(GameObject* obj, bool shown) {
-    if (obj) obj->SetActive(shown);
 }
 
 // Entries of an earlier opening go; the inactive template stays.
@@ -237,19 +229,19 @@ void ItemAndShopManager::打开背包调用的函数(const std::string& key) {
     Ui_Manager* ui = Ui_Manager::Instance();
     if (Has(key, "WIN5")) {
         ClearEntries(背包商品父物体.get());
-        SetShown(ui->WINDOWS_5_Backpack.get(), true);
-        GameObject* second = Child(ui->WINDOWS_5_Backpack.get(), 1);
-        GameObject* title = Child(second, 2);
-        GameObject* extra = Child(second, 3);
+        game::SetShown(ui->WINDOWS_5_Backpack.get(), true);
+        GameObject* second = game::ChildAt(ui->WINDOWS_5_Backpack.get(), 1);
+        GameObject* title = game::ChildAt(second, 2);
+        GameObject* extra = game::ChildAt(second, 3);
         if (Has(key, "临时仓库")) {
             SetText(title, "临时仓库");
-            SetShown(extra, true);
+            game::SetShown(extra, true);
         } else if (Has(key, "农田仓库")) {
             SetText(title, "大仓库");
-            SetShown(extra, true);
+            game::SetShown(extra, true);
         } else if (Has(key, "背包")) {
             SetText(title, "背包");
-            SetShown(extra, false);
+            game::SetShown(extra, false);
         }
         ui->BoolActiveNPCcollider();
         // Copy first: creating entries must not see the list change under it.
@@ -269,17 +261,17 @@ void ItemAndShopManager::打开背包调用的函数(const std::string& key) {
         // Entries of the shop opened before must not stay in this shop's list.
         ClearEntries(商品界面父物体.get());
         ui->Show_WINDOWS_8();
-        GameObject* third = Child(ui->WINDOWS_8_Shop.get(), 2);
+        GameObject* third = game::ChildAt(ui->WINDOWS_8_Shop.get(), 2);
         auto named = [third](const char* name) -> GameObject* {
             engine::Transform* t = third ? third->transform().Find(name) : nullptr;
             return t ? t->gameObject() : nullptr;
         };
         GameObject* market = named("行情文本");
         GameObject* fameNote = named("名声文本");
-        SetShown(market, true);
+        game::SetShown(market, true);
         ui->BoolActiveNPCcollider();
         AD_Manager* ads = AD_Manager::Instance();
-        SetShown(ads->回收站广告按钮.get(), false);
+        game::SetShown(ads->回收站广告按钮.get(), false);
 
         const int c1 = ValueManager::Instance()->currentC1Value;
         const std::string buyNote = "名声影响:\n购买价格为原价的" + Percent(购买名声系数(c1)) + "%";
@@ -290,11 +282,11 @@ void ItemAndShopManager::打开背包调用的函数(const std::string& key) {
             if (!Has(key, s.key)) continue;
             tag = s.key;
             SetText(shop->WINDOWS_8_Shop_TitleText.get(), s.title);
-            SetShown(shop->ShopPainting.get(), s.portrait);
-            SetShown(market, s.marketText);
+            game::SetShown(shop->ShopPainting.get(), s.portrait);
+            game::SetShown(market, s.marketText);
             SetText(fameNote, s.sellNote ? sellNote : buyNote);
             if (tag == "废品回收" && ads->是否显示垃圾回收站广告按钮)
-                SetShown(ads->回收站广告按钮.get(), true);
+                game::SetShown(ads->回收站广告按钮.get(), true);
             break;
         }
         const std::vector<物品和商品信息类> items = 物品和商品信息类ListT;
@@ -307,7 +299,7 @@ void ItemAndShopManager::打开背包调用的函数(const std::string& key) {
         }
     } else if (Has(key, "WIN13")) {
         ClearEntries(礼物物品父物体.get());
-        SetShown(ui->WINDOWS_13_GiftBackpack.get(), true);
+        game::SetShown(ui->WINDOWS_13_GiftBackpack.get(), true);
         ui->BoolActiveNPCcollider();
         const std::vector<物品和商品信息类> items = 物品和商品信息类ListT;
         for (const auto& r : items) {
@@ -340,7 +332,7 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
         if (!entry) return;
         SetPicture(ChildAt(entry, {0, 0}), 物品图标);
         SetText(ChildAt(entry, {2, 0}), std::to_string(物品数量));
-        SetText(Child(entry, 3), 物品名称);
+        SetText(game::ChildAt(entry, 3), 物品名称);
         engine::Ref<GameObject> self = entry;
         bind(entry, [self, 物品名称, 物品类型] {
             BackPackManager::Instance()->点击背包或仓库物品图标(self.get(), 物品名称, 物品类型);
@@ -352,15 +344,15 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
         SetText(ChildAt(entry, {2, 0}), 商品状态.empty() ? std::to_string(物品价格) + "元" : 商品状态);
         GameObject* owned = ChildAt(entry, {0, 0, 1});
         GameObject* stock = ChildAt(entry, {0, 0, 2});
-        SetShown(owned, false);
-        SetShown(stock, false);
+        game::SetShown(owned, false);
+        game::SetShown(stock, false);
         if (Has(物品类型, "废品") || Has(物品类型, "收购商")) {
-            SetShown(owned, true);
-            SetText(Child(owned, 0), std::to_string(物品数量));
+            game::SetShown(owned, true);
+            SetText(game::ChildAt(owned, 0), std::to_string(物品数量));
         }
         if (Has(物品名称, "种子") || Has(物品名称, "复合肥") || Has(物品类型, "彩票")) {
-            SetShown(stock, true);
-            SetText(Child(stock, 0), std::to_string(商店数量));
+            game::SetShown(stock, true);
+            SetText(game::ChildAt(stock, 0), std::to_string(商店数量));
         }
         const char* direction = Has(物品类型, "出售") ? "出售" : Has(物品类型, "购买") ? "购买" : nullptr;
         if (direction) {

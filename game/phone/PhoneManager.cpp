@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "game/SceneHelpers.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
@@ -16,17 +17,8 @@ using engine::GameObject;
 constexpr int kMemoListLimit = 15;  // children of NotesLists, its two fixed parts included
 constexpr int kFirstMemoChild = 2;
 
-void SetShown(GameObject* obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
-
-GameObject* Child(GameObject* obj, int index) {
-    if (!obj || index < 0 || index >= obj->transform().childCount()) return nullptr;
-    return obj->transform().GetChild(index)->gameObject();
-}
-
 engine::Text* TextAt(GameObject* obj, int child, int grandChild) {
-    GameObject* o = Child(Child(obj, child), grandChild);
+    GameObject* o = game::ChildAt(game::ChildAt(obj, child), grandChild);
     return o ? o->GetComponent<engine::Text>() : nullptr;
 }
 
@@ -99,12 +91,12 @@ void StackNews(GameObject* list) {
 }
 
 engine::Image* NewsIcon(GameObject* item) {
-    GameObject* o = Child(Child(item, 0), 0);
+    GameObject* o = game::ChildAt(game::ChildAt(item, 0), 0);
     return o ? o->GetComponent<engine::Image>() : nullptr;
 }
 
 engine::Text* TextOf(GameObject* item, int child) {
-    GameObject* o = Child(item, child);
+    GameObject* o = game::ChildAt(item, child);
     return o ? o->GetComponent<engine::Text>() : nullptr;
 }
 
@@ -126,19 +118,19 @@ std::string Today() {
 
 void PhoneManager::Awake() {
     const bool developer = A1_ScriptManager::Instance()->调试模式;
-    SetShown(Btn_生成订单.get(), developer);
-    SetShown(Btn_生成新闻.get(), developer);
+    game::SetShown(Btn_生成订单.get(), developer);
+    game::SetShown(Btn_生成新闻.get(), developer);
 }
 
 void PhoneManager::Start() {
     for (auto* screen :
          {&PhonePanel, &MessagePanel, &ChatPanel, &OrderPanel, &DayNewsPanel, &NewsDetailsPanel})
-        SetShown(screen->get(), false);
-    SetShown(ChatMessageList.get(), true);
+        game::SetShown(screen->get(), false);
+    game::SetShown(ChatMessageList.get(), true);
     for (auto* page : {&拼多多首页, &拼多多购买成功页面, &拼多多商品详情页, &备忘录界面, &饿团外卖首页})
-        SetShown(page->get(), false);
-    SetShown(NotesTemplate.get(), false);
-    SetShown(NewsTemplate.get(), false);
+        game::SetShown(page->get(), false);
+    game::SetShown(NotesTemplate.get(), false);
+    game::SetShown(NewsTemplate.get(), false);
     for (const auto& r : std::vector<新闻信息数据>(新闻信息DataListT))
         新闻信息初始化(r.新闻tag, r.新闻标题, r.新闻图标, r.新闻时间, r.新闻内容, r.是否激活按钮);
     备忘录存档初始化();
@@ -147,7 +139,7 @@ void PhoneManager::Start() {
 // ---- Unread dots ----
 
 void PhoneManager::SetPhoneDot(bool shown) {
-    SetShown(PhoneGreenPoint.get(), shown);
+    game::SetShown(PhoneGreenPoint.get(), shown);
     if (Btn_Phone)
         if (auto* anim = Btn_Phone->GetComponent<engine::Animator>()) anim->SetBool("New", shown);
 }
@@ -164,7 +156,7 @@ void PhoneManager::判断是否显示手机和图标消息绿点的封装函数(
     for (const auto& r : 消息绿点ListT) {
         SetPhoneDot(true);
         if (r.绿点位置 == 消息绿点位置) {
-            SetShown(图标绿点, true);
+            game::SetShown(图标绿点, true);
             return;
         }
     }
@@ -178,12 +170,12 @@ void PhoneManager::判断是否隐藏手机和图标绿点的封装函数(const 
             break;
         }
     SetPhoneDot(false);
-    SetShown(图标绿点, false);
+    game::SetShown(图标绿点, false);
     engine::Ref<GameObject> icon = 图标绿点;
     auto redraw = [this, 绿点位置, icon] {
         for (const auto& r : 消息绿点ListT) {
             SetPhoneDot(true);
-            if (r.绿点位置 == 绿点位置) SetShown(icon.get(), true);
+            if (r.绿点位置 == 绿点位置) game::SetShown(icon.get(), true);
         }
     };
     if (DelayedExecutionManager* later = DelayedExecutionManager::Instance())
@@ -199,7 +191,7 @@ void PhoneManager::遍历清空指定消息绿点的封装函数(const std::stri
         if (!list) return;
         const auto& kids = list->children();
         for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
-            if (kids[i]->name == cloneName) SetShown(Child(kids[i].get(), dotChild), false);
+            if (kids[i]->name == cloneName) game::SetShown(game::ChildAt(kids[i].get(), dotChild), false);
     };
     if (name == "新闻") {
         hideOwnDots(NewsLists.get(), "News(Clone)", 5);
@@ -229,7 +221,7 @@ void PhoneManager::CreateNotes(int NotesIndex) {
     }
     GameObject* memo = engine::Instantiate(NotesTemplate.get(), NotesLists.get());
     if (NotesLists->transform().childCount() > kMemoListLimit) {
-        GameObject* oldest = Child(NotesLists.get(), kFirstMemoChild);
+        GameObject* oldest = game::ChildAt(NotesLists.get(), kFirstMemoChild);
         engine::Text* text = TextAt(oldest, 0, 0);
         engine::Text* date = TextAt(oldest, 0, 2);
         if (text && date)
@@ -250,7 +242,7 @@ void PhoneManager::CreateNotes(int NotesIndex) {
     later(0.01f, [self] {
         if (!self) return;
         self->SetActive(true);
-        SetShown(Child(self.get(), 1), true);
+        game::SetShown(game::ChildAt(self.get(), 1), true);
         if (engine::Text* date = TextAt(self.get(), 0, 2)) date->text = Today();
     });
     Add是否存在消息绿点Data("备忘录", "备忘录");
@@ -340,7 +332,7 @@ void PhoneManager::Add新闻信息数据(const std::string& _新闻tag, const st
 
 void PhoneManager::ShowNewsDetails(const std::string& title, const std::string& text, const std::string& date,
                                    bool signUp) {
-    SetShown(NewsDetailsPanel.get(), true);
+    game::SetShown(NewsDetailsPanel.get(), true);
     if (NewsDetails_Title) NewsDetails_Title->text = title;
     if (NewsDetails_Content) NewsDetails_Content->text = text;
     if (NewsDetails_TimeText) NewsDetails_TimeText->text = date;
@@ -348,7 +340,7 @@ void PhoneManager::ShowNewsDetails(const std::string& title, const std::string& 
     if (!btn) return;
     btn->gameObject()->SetActive(signUp);
     if (!signUp) return;
-    if (GameObject* label = Child(btn->gameObject(), 0))
+    if (GameObject* label = game::ChildAt(btn->gameObject(), 0))
         if (auto* t = label->GetComponent<engine::Text>()) t->text = "我要报名参加线下赛";
     btn->onClick.RemoveAllListeners();
     btn->onClick.AddListener(SignUpForCompetition);
@@ -361,7 +353,7 @@ void PhoneManager::CreateNews(int NewsIndex) {
     }
     GameObject* item = engine::Instantiate(NewsTemplate.get(), NewsLists.get());
     if (NewsLists->transform().childCount() > kNewsListLimit) {
-        GameObject* oldest = Child(NewsLists.get(), kFirstNewsChild);
+        GameObject* oldest = game::ChildAt(NewsLists.get(), kFirstNewsChild);
         engine::Text* title = TextOf(oldest, 1);
         engine::Text* date = TextOf(oldest, 3);
         if (title && date)
@@ -399,7 +391,7 @@ void PhoneManager::CreateNews(int NewsIndex) {
                 if (!self) return;
                 const NewsKind* k = 新闻种类(NewsIndex);
                 for (int i = self->transform().childCount() - 1; i >= 0; --i)
-                    if (GameObject* c = Child(self.get(), i); c && c->tag == kNewsDotTag) engine::Destroy(c);
+                    if (GameObject* c = game::ChildAt(self.get(), i); c && c->tag == kNewsDotTag) engine::Destroy(c);
                 if (!*read) {
                     *read = true;
                     判断是否隐藏手机和图标绿点的封装函数("新闻", "新闻", DayNewsGreenPoint.get());
@@ -435,7 +427,7 @@ void PhoneManager::新闻信息初始化(const std::string& _新闻tag, const st
     if (_新闻tag == kSignUpTag) EventAndStoryManager::Instance()->GameCompetitionStartRoundIndex = 0;
     if (engine::Image* icon = NewsIcon(item)) icon->sprite = _新闻图片;
     if (engine::Text* title = TextOf(item, 1)) title->text = _新闻标题;
-    SetShown(Child(item, 5), false);
+    game::SetShown(game::ChildAt(item, 5), false);
     if (auto* button = item->GetComponent<engine::Button>())
         button->onClick.AddListener([this, _新闻标题, _新闻内容, _新闻时间, _是否激活按钮] {
             ShowNewsDetails(_新闻标题, _新闻内容, _新闻时间, _是否激活按钮);

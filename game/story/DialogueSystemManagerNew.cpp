@@ -1,14 +1,12 @@
 #include "game/story/DialogueSystemManagerNew.h"
 
+#include "game/SceneHelpers.h"
 #include "game/core/Ui_Manager.h"
 #include "game/story/DialogManager.h"
 
 namespace {
 using engine::GameObject;
 
-void SetShown(engine::Ref<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 const std::vector<DialogueSystemManagerNew::TreeFile>& DialogueSystemManagerNew::TreeFiles() {
@@ -77,9 +75,9 @@ bool DialogueSystemManagerNew::StartTree(engine::DialogueTreeController* control
 void DialogueSystemManagerNew::切换对话窗(const std::string& 对话窗) {
     Ui_Manager* ui = Ui_Manager::Instance();
     if (对话窗 != "win1" && 对话窗 != "win14" && 对话窗 != "win16") return;
-    SetShown(ui->WINDOWS_1_new, 对话窗 == "win1");
-    SetShown(ui->WINDOWS_14_new, 对话窗 == "win14");
-    SetShown(ui->WINDOWS_16, 对话窗 == "win16");
+    game::SetShown(ui->WINDOWS_1_new, 对话窗 == "win1");
+    game::SetShown(ui->WINDOWS_14_new, 对话窗 == "win14");
+    game::SetShown(ui->WINDOWS_16, 对话窗 == "win16");
     ui->BoolActiveNPCcollider();
 }
 
@@ -156,8 +154,8 @@ void DialogueSystemManagerNew::OnTreeNext(TreeWindowParts& parts) {
 
 void DialogueSystemManagerNew::OnTreeEnded() {
     Ui_Manager* ui = Ui_Manager::Instance();
-    SetShown(ui->WINDOWS_1_new, false);
-    SetShown(ui->WINDOWS_14_new, false);
-    SetShown(ui->WINDOWS_16, false);
+    game::SetShown(ui->WINDOWS_1_new, false);
+    game::SetShown(ui->WINDOWS_14_new, false);
+    game::SetShown(ui->WINDOWS_16, false);
     ui->BoolActiveNPCcollider();
 }

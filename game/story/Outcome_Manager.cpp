@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/SceneHelpers.h"
 #include "game/core/DataManager.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/RoundManager.h"
@@ -85,15 +86,6 @@ void Outcome_Manager::Start() {
     是否屏蔽win16点击继续任意位置功能 = false;
 }
 
-void Outcome_Manager::Later(float seconds, std::function<void()> step) {
-    DelayedExecutionManager* dem = DelayedExecutionManager::Instance();
-    if (!dem) {
-        engine::Log::Error("Outcome_Manager: 没有DelayedExecutionManager, 延迟步骤未执行");
-        return;
-    }
-    dem->ExecuteWithDelay(seconds, std::move(step), this);
-}
-
 void Outcome_Manager::OutCome1() {
     const nlohmann::json& t = Node(Texts(), "health");
     const std::string name = Field(t, "name");
@@ -173,7 +165,7 @@ void Outcome_Manager::OutComeVoid(const std::string& _OutComeTitle, const std::s
 }
 
 void Outcome_Manager::ReadEnding(const std::string& content) {
-    Later(2.0f, [this] {
+    game::Later(this, 2.0f, [this] {
         if (OutComeConfirmWindwos) OutComeConfirmWindwos->SetActive(false);
     });
     if (CloseTipsText) CloseTipsText->SetActive(false);
@@ -184,7 +176,7 @@ void Outcome_Manager::ReadEnding(const std::string& content) {
         else
             OutComeContent->text = content;
     }
-    Later(5.0f, [this] {
+    game::Later(this, 5.0f, [this] {
         if (CloseTipsText) CloseTipsText->SetActive(true);
         ResetSaveIndex();
     });

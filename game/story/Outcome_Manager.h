@@ -47,5 +47,4 @@ private:
     void ReadEnding(const std::string& content);
     void SkipEnding();
     void ResetSaveIndex();
-    void Later(float seconds, std::function<void()> step);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Camera.h"
+#include "game/SceneHelpers.h"
 #include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -50,10 +51,6 @@ constexpr int kMaxTaxiDoublings = 5;
 const char* const kRainToast = "这瓢泼大雨,没办法在室外活动了,撑伞都没用呢";
 const char* const kRainTaxiTip = "大暴雨天气,还是打车吧,被雨淋了会生病呢\n打车费用为<color=red>";
 const char* const kTiredTaxiTip = "精疲力尽了,是否打车,当前距离费用为<color=red>";
-
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 engine::Text* LabelAt(GameObject* button, int index) {
     if (!button || button->transform().childCount() <= index) return nullptr;
@@ -107,45 +104,35 @@ const MapsSwitchManager::PlaceRow* MapsSwitchManager::RowOf(const GameObject* pl
     return nullptr;
 }
 
-void MapsSwitchManager::Later(float seconds, std::function<void()> fn) {
-    DelayedExecutionManager* delayed = DelayedExecutionManager::Instance();
-    if (!delayed) {
-        engine::Log::Error("MapsSwitchManager: DelayedExecutionManager 未注册, 立即执行");
-        fn();
-        return;
-    }
-    delayed->ExecuteWithDelay(seconds, std::move(fn), this);
-}
-
 // ---- Creation and unlock rules -----------------------------------------------------------
 
 void MapsSwitchManager::Awake() {
     // Runs before the save is restored, so saved flags replace these.
     if (A1_ScriptManager::Instance()->调试模式) return;
-    Show(Btn_Home.get(), true);
+    game::SetShown(Btn_Home.get(), true);
     for (ObjRef* hidden : {&Btn_BigFarmland, &Btn_GoUiWorkingRoom, &ActiveUiWorkingRoom, &Btn_GovernmentCenter})
-        Show(hidden->get(), false);
+        game::SetShown(hidden->get(), false);
     大农田是否解锁 = 旧宅是否解锁 = 学校是否解锁 = 政务中心是否解锁 = 写字楼是否解锁 = false;
 }
 
 void MapsSwitchManager::Update() {
     if (!A1_ScriptManager::Instance()->调试模式) 旧宅地图激活();
-    Show(大农田未解锁按钮.get(), !大农田是否解锁);
-    Show(Btn_BigFarmland.get(), 大农田是否解锁);
-    Show(旧宅未解锁按钮.get(), !旧宅是否解锁);
-    Show(学校未解锁按钮.get(), !学校是否解锁);
-    Show(政务中心未解锁按钮.get(), !政务中心是否解锁);
+    game::SetShown(大农田未解锁按钮.get(), !大农田是否解锁);
+    game::SetShown(Btn_BigFarmland.get(), 大农田是否解锁);
+    game::SetShown(旧宅未解锁按钮.get(), !旧宅是否解锁);
+    game::SetShown(学校未解锁按钮.get(), !学校是否解锁);
+    game::SetShown(政务中心未解锁按钮.get(), !政务中心是否解锁);
 
     UiWorkingRoomManager* studio = UiWorkingRoomManager::Instance();
     if (写字楼是否解锁) {
-        Show(写字楼未解锁按钮.get(), false);
+        game::SetShown(写字楼未解锁按钮.get(), false);
         const bool rented = studio->BoolRentUIWorkingRoom == 1;
-        Show(studio->MapsBtn_GoUiWorkingRoom.get(), rented);
-        Show(studio->MapsBtn_UiWorkingRoomBeforeActive.get(), !rented);
+        game::SetShown(studio->MapsBtn_GoUiWorkingRoom.get(), rented);
+        game::SetShown(studio->MapsBtn_UiWorkingRoomBeforeActive.get(), !rented);
     } else {
-        Show(写字楼未解锁按钮.get(), true);
-        Show(studio->MapsBtn_GoUiWorkingRoom.get(), false);
-        Show(studio->MapsBtn_UiWorkingRoomBeforeActive.get(), false);
+        game::SetShown(写字楼未解锁按钮.get(), true);
+        game::SetShown(studio->MapsBtn_GoUiWorkingRoom.get(), false);
+        game::SetShown(studio->MapsBtn_UiWorkingRoomBeforeActive.get(), false);
     }
     政务中心激活();
     高中地图激活();
@@ -153,20 +140,20 @@ void MapsSwitchManager::Update() {
 
 void MapsSwitchManager::旧宅地图激活() {
     旧宅是否解锁 = 判断旧宅地图是否激活的值 == 1;
-    Show(Btn_Hometown.get(), 旧宅是否解锁);
-    Show(旧宅未解锁按钮.get(), !旧宅是否解锁);
+    game::SetShown(Btn_Hometown.get(), 旧宅是否解锁);
+    game::SetShown(旧宅未解锁按钮.get(), !旧宅是否解锁);
 }
 
 void MapsSwitchManager::政务中心激活() {
     政务中心是否解锁 = EventAndStoryManager::Instance()->event12Judger != 0;
-    Show(Btn_GovernmentCenter.get(), 政务中心是否解锁);
-    Show(政务中心未解锁按钮.get(), !政务中心是否解锁);
+    game::SetShown(Btn_GovernmentCenter.get(), 政务中心是否解锁);
+    game::SetShown(政务中心未解锁按钮.get(), !政务中心是否解锁);
 }
 
 void MapsSwitchManager::高中地图激活() {
     学校是否解锁 = EventAndStoryManager::Instance()->event12Judger != 0;
-    Show(Btn_HighSchool.get(), 学校是否解锁);
-    Show(学校未解锁按钮.get(), !学校是否解锁);
+    game::SetShown(Btn_HighSchool.get(), 学校是否解锁);
+    game::SetShown(学校未解锁按钮.get(), !学校是否解锁);
 }
 
 void MapsSwitchManager::未解锁地图按钮调用的函数() {
@@ -192,13 +179,13 @@ void MapsSwitchManager::OpenMaps() {
     if (载具级别文本) 载具级别文本->text = v.level;
     if (载具效果文本) 载具效果文本->text = v.effect;
 
-    Show(Maps.get(), true);
+    game::SetShown(Maps.get(), true);
     Ui_Manager::Instance()->BoolActiveNPCcollider();
     遍历地图按钮计算体力消耗(载具减少体力百分比);
 }
 
 void MapsSwitchManager::CloseMaps() {
-    Show(Maps.get(), false);
+    game::SetShown(Maps.get(), false);
     Ui_Manager::Instance()->BoolActiveNPCcollider();
 }
 
@@ -216,10 +203,12 @@ int MapsSwitchManager::WalkCost(float d, float r) { return engine::RoundToInt((1
 void MapsSwitchManager::CurrentPosition(GameObject* current) {
     for (const PlaceRow& row : kPlaces) {
         GameObject* b = (this->*row.button).get();
-        if (b && b->transform().childCount() > 4) Show(b->transform().GetChild(4)->gameObject(), false);
+        if (b && b->transform().childCount() > 4)
+            game::SetShown(b->transform().GetChild(4)->gameObject(), false);
     }
     if (!current) return;
-    if (current->transform().childCount() > 4) Show(current->transform().GetChild(4)->gameObject(), true);
+    if (current->transform().childCount() > 4)
+        game::SetShown(current->transform().GetChild(4)->gameObject(), true);
     if (engine::Text* label = LabelAt(current, 3)) label->text = "当前位置";
 }
 
@@ -288,17 +277,17 @@ void MapsSwitchManager::Travel(GameObject* CurrentMap, GameObject* TargetMaps, i
     }
 
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
-    Show(store->PassAnimation_In.get(), true);
+    game::SetShown(store->PassAnimation_In.get(), true);
     ValueManager::Instance()->ChangeValue("WIN2", "A2切换地图", -c);
     Task("999033");
     CloseMaps();
     engine::Ref<GameObject> from(CurrentMap), to(TargetMaps);
-    Later(kPlaceSwapDelay, [this, from, to, keepHomeStreak] {
-        Show(from.get(), false);
-        Show(to.get(), true);
+    game::Later(this, kPlaceSwapDelay, [this, from, to, keepHomeStreak] {
+        game::SetShown(from.get(), false);
+        game::SetShown(to.get(), true);
         if (to.get() != Home.get() && !keepHomeStreak) 连续宅家次数 = 0;
         ResetPlayerAndCameraPositionAndScale(to.get());
-        Show(A2_SceneObjectManager::Instance()->PassAnimation_Out.get(), true);
+        game::SetShown(A2_SceneObjectManager::Instance()->PassAnimation_Out.get(), true);
     });
 }
 
@@ -337,13 +326,13 @@ void MapsSwitchManager::TaxiFunction(const std::string& TipsText, GameObject* Cu
         Task("999033");
         if (m->打车次数 < kMaxTaxiDoublings) m->打车次数 += 1;
         Ui_Manager::Instance()->Hide_WINDOWS_7();
-        Show(A2_SceneObjectManager::Instance()->PassAnimation_In.get(), true);
+        game::SetShown(A2_SceneObjectManager::Instance()->PassAnimation_In.get(), true);
         ValueManager::Instance()->ChangeValue("WIN2", "A1", -price);
         m->CloseMaps();
-        m->Later(kTaxiSwapDelay, [m, from, to] {
-            Show(A2_SceneObjectManager::Instance()->PassAnimation_Out.get(), true);
-            Show(from.get(), false);
-            Show(to.get(), true);
+        game::Later(m, kTaxiSwapDelay, [m, from, to] {
+            game::SetShown(A2_SceneObjectManager::Instance()->PassAnimation_Out.get(), true);
+            game::SetShown(from.get(), false);
+            game::SetShown(to.get(), true);
             m->ResetPlayerAndCameraPositionAndScale(to.get());
             Ui_Manager::Instance()->Show_WINDOWS_2_Return();
         });
@@ -373,7 +362,7 @@ void MapsSwitchManager::ResetPlayerAndCameraPositionAndScale(GameObject* TargetM
             SetX(runner->get(), engine::Random::Range(-7.0f, 7.0f));
     }
     engine::Ref<GameObject> target(TargetMapsName);
-    Later(kPlacingDelay, [this, target] { Arrive(target.get()); });
+    game::Later(this, kPlacingDelay, [this, target] { Arrive(target.get()); });
 }
 
 void MapsSwitchManager::Arrive(GameObject* target) {
@@ -393,7 +382,7 @@ void MapsSwitchManager::Arrive(GameObject* target) {
         SetX(store->mainCamera.get(), row->cameraX);
         RunPlaceHooks(row->name);
     }
-    Later(kPlacingDelay, [] {
+    game::Later(this, kPlacingDelay, [] {
         if (CameraFollow* follow = Follow()) follow->EndSnap();
     });
 }
@@ -409,8 +398,8 @@ void MapsSwitchManager::RunPlaceHooks(const std::string& name) {
     if (name == "Hometown") {
         const bool renovated = store->是否已改造旧宅;
         for (ObjRef* o : {&store->_NPC_FarmTools, &store->_NPC_StoreHouse, &store->_NPC_Planting2, &store->_NPC_Planting3})
-            Show(o->get(), renovated);
-        Show(store->_NPC_OldHome.get(), !renovated);
+            game::SetShown(o->get(), renovated);
+        game::SetShown(store->_NPC_OldHome.get(), !renovated);
         Task("0");
         Task("999015");
         if (xiaohua >= 40 && story->Event_Xiaohua_3_Judger == 0) {
@@ -454,17 +443,17 @@ void MapsSwitchManager::RunPlaceHooks(const std::string& name) {
 }
 
 void MapsSwitchManager::resetToHome() {
-    for (int i = 0; i < kPlaceCount; ++i) Show(PlaceAt(i), false);
-    Show(A2_SceneObjectManager::Instance()->Home.get(), true);
+    for (int i = 0; i < kPlaceCount; ++i) game::SetShown(PlaceAt(i), false);
+    game::SetShown(A2_SceneObjectManager::Instance()->Home.get(), true);
     if (CameraFollow* follow = Follow()) follow->BeginSnap();
-    Later(kPlacingDelay, [this] {
+    game::Later(this, kPlacingDelay, [this] {
         A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
         if (GameObject* player = store->Player.get()) {
             SetX(player, kHomeResetX);
             player->transform().localScale.x = 3;
         }
         SetX(store->mainCamera.get(), kHomeResetCameraX);
-        Later(kPlacingDelay, [] {
+        game::Later(this, kPlacingDelay, [] {
             if (CameraFollow* follow = Follow()) follow->EndSnap();
         });
     });

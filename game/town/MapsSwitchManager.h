@@ -117,5 +117,4 @@ private:
     const PlaceRow* RowOf(const engine::GameObject* place) const;
     void Arrive(engine::GameObject* target);
     void RunPlaceHooks(const std::string& name);
-    void Later(float seconds, std::function<void()> fn);
 };

@@ -7,6 +7,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
+#include "game/SceneHelpers.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -25,10 +26,6 @@ engine::Button* ButtonOf(GameObject* o) { return o ? o->GetComponent<engine::But
 engine::Text* TextAt(GameObject* button, std::string_view path) {
     GameObject* o = button ? button->FindChild(path) : nullptr;
     return o ? o->GetComponent<engine::Text>() : nullptr;
-}
-
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
 }
 
 GameObject* AdButton(GameObject* optionButton) {
@@ -72,7 +69,7 @@ bool NPC_Manager::PlayerWithin(GameObject* obj, float distance) {
 }
 
 void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, const std::string& npcName, const Action& callback) {
-    if (!obj || !engine::Input::GetMouseButtonDown(0)) return;
+    if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll({pointer.x, pointer.y})) {
         GameObject* o = hit.gameObject;
@@ -86,7 +83,7 @@ void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, 
 
 void NPC_Manager::FirstHitTouchTest(float activationDistance, GameObject* obj, const std::string& npcName,
                                     const Action& callback) {
-    if (!obj || !engine::Input::GetMouseButtonDown(0)) return;
+    if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     const engine::Vector3 pointer = engine::Input::mousePosition();
     const auto hits = engine::EventSystem::RaycastAll({pointer.x, pointer.y});
     if (hits.empty() || hits.front().gameObject != obj) return;
@@ -96,7 +93,7 @@ void NPC_Manager::FirstHitTouchTest(float activationDistance, GameObject* obj, c
 
 void NPC_Manager::PointTouchTest(float activationDistance, GameObject* obj, const std::vector<std::string>& npcNames,
                                  const Action& callback) {
-    if (!obj || !engine::Input::GetMouseButtonDown(0)) return;
+    if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) {
         engine::Log::Warning("NPC_Manager: 没有主摄像机");
@@ -193,14 +190,14 @@ void NPC_Manager::通用NPC生成按钮函数(const std::string& 标题, const s
     if (!selected) return;  // logged by OptionButton
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
 
-    Show(store->WINDOWS_2.get(), true);
+    game::SetShown(store->WINDOWS_2.get(), true);
     AudioManager::Instance()->播放按钮音效("点击气泡");
     ReEvaluateColliders();
 
     // Filling a button shows it and hides every button below it.
     int index = 1;
     while (OptionButton(index) != selected) ++index;
-    for (int i = index; i <= 4; ++i) Show(OptionButton(i), i == index);
+    for (int i = index; i <= 4; ++i) game::SetShown(OptionButton(i), i == index);
     engine::Button* button = ButtonOf(selected);
     if (!button) {
         engine::Log::Error("NPC_Manager: 选项按钮没有 Button " + selected->name);
@@ -277,21 +274,21 @@ void NPC_Manager::NPC事件结果权重和执行指定结果(const std::string& 
 }
 
 void NPC_Manager::CloseWindow2() {
-    Show(A2_SceneObjectManager::Instance()->WINDOWS_2.get(), false);
+    game::SetShown(A2_SceneObjectManager::Instance()->WINDOWS_2.get(), false);
     for (int i = 1; i <= 4; ++i) {
         GameObject* b = OptionButton(i);
         if (!b) continue;
-        Show(b->FindChild("消耗"), false);
-        Show(AdButton(b), false);
+        game::SetShown(b->FindChild("消耗"), false);
+        game::SetShown(AdButton(b), false);
     }
     ReEvaluateColliders();
 }
 
 void NPC_Manager::WINDOWS_2_Active_ButtonHide() {
-    Show(A2_SceneObjectManager::Instance()->WINDOWS_2.get(), true);
+    game::SetShown(A2_SceneObjectManager::Instance()->WINDOWS_2.get(), true);
     for (int i = 1; i <= 4; ++i) {
         GameObject* b = OptionButton(i);
-        Show(b, false);
+        game::SetShown(b, false);
         if (engine::Button* button = ButtonOf(b)) button->onClick.RemoveAllListeners();
     }
     ReEvaluateColliders();
@@ -340,7 +337,7 @@ void NPC_Manager::NPC_Collider2D_SetFalse_New() {
 
 void NPC_Manager::CloseWindow2_NPC() {
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
-    Show(store->WINDOWS_2_NPC.get(), false);
+    game::SetShown(store->WINDOWS_2_NPC.get(), false);
     if (GameObject* close = store->WINDOWS_2_NPC_Button_Close.get())
         if (engine::Text* label = TextAt(close, "Text (Legacy)")) label->text = "啥也不干";
     ReEvaluateColliders();
@@ -368,6 +365,6 @@ void NPC_Manager::Update() {
         if (!warnedCorners_) engine::Log::Warning("NPC_Manager: 缺少 Quanju_LeftDown 或 Quanju_RightDown");
         warnedCorners_ = true;
     }
-    Show(store->Quanju_LeftDown.get(), !anyOpen);
-    Show(store->Quanju_RightDown.get(), !anyOpen);
+    game::SetShown(store->Quanju_LeftDown.get(), !anyOpen);
+    game::SetShown(store->Quanju_RightDown.get(), !anyOpen);
 }

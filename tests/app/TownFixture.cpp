@@ -87,7 +87,7 @@ public:
     float reach = 3.5f;
     int* touches = nullptr;
     void Update() override {
-        if (!engine::Input::GetMouseButtonDown(0)) return;
+        if (!engine::EventSystem::PressReachesWorld()) return;
         const Vector3 m = engine::Input::mousePosition();
         for (const auto& hit : engine::EventSystem::RaycastAll({m.x, m.y})) {
             if (hit.isUI || hit.gameObject != gameObject()) continue;

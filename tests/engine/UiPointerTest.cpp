@@ -130,7 +130,8 @@ TEST_F(UiPointerTest, OnlyRaycastTargetsAndBlockingGroupsAreHit) {
     scaled->AddComponent<Image>();
 
     EXPECT_EQ(hitNames({960, 540}), (std::vector<std::string>{"Scaled", "Panel"}));
-    EXPECT_EQ(hitNames({960 + 190, 540}), (std::vector<std::string>{"Scaled", "Panel"})) << "size x lossy scale";
+    EXPECT_EQ(hitNames({960 + 190, 540}), (std::vector<std::string>{"Scaled", "Panel"}))
+        << "size x lossy scale";
     EXPECT_EQ(hitNames({960 + 210, 540}), (std::vector<std::string>{"Panel"}));
     EXPECT_TRUE(hitNames({10, 10}).empty());
 }
@@ -198,6 +199,68 @@ TEST_F(UiPointerTest, InjectedPressIsOneFrameAndPointerOverUiLayerIsTold) {
     EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
     EXPECT_FALSE(EventSystem::IsPointerOverUILayer()) << "an element on another layer does not count";
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+// A world watcher that runs after the click, as the player controller and people do.
+struct WorldWatch : Component {
+    int reached = 0, overUi = 0;
+    void Update() override {
+        if (EventSystem::PressReachesWorld()) ++reached;
+        if (Input::GetMouseButtonDown(0) && EventSystem::IsPointerOverUILayer()) ++overUi;
+    }
+};
+
+TEST_F(UiPointerTest, PressTakenByAClosingButtonNeverReachesTheWorld) {
+    struct Case {
+        const char* what;
+        void (*close)(GameObject* window);
+    } cases[] = {
+        {"hides its window", [](GameObject* w) { w->SetActive(false); }},
+        {"destroys its window", [](GameObject* w) { Destroy(w); }},
+        {"moves its window away",
+         [](GameObject* w) {
+             w->transform().setAnchoredPosition({5000, 5000});
+         }},
+    };
+    auto* watch = GameObject::Create("Watch")->AddComponent<WorldWatch>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* window = GameObject::CreateUI("Window", canvas, {}, {400, 400});
+        Ref<GameObject> windowRef = window;
+        window->layer = "UI";
+        window->AddComponent<Image>();
+        auto* close = button(window, "Close", {}, {100, 100});
+        close->onClick.AddListener([window, f = c.close] { f(window); });
+        watch->reached = watch->overUi = 0;
+        tap({960, 540});
+        ASSERT_EQ(clicks.back(), "Close");
+        EXPECT_EQ(watch->reached, 0);
+        EXPECT_EQ(watch->overUi, 1) << "the pointer still counts as over the interface in the press frame";
+        EXPECT_FALSE(EventSystem::IsPointerOverUILayer()) << "after the frame only what is there counts";
+        if (windowRef) Destroy(windowRef.get());
+        rt().Step(1.0f / 60);
+    }
+    // With nothing drawn there the same press reaches the world.
+    watch->reached = watch->overUi = 0;
+    tap({960, 540});
+    EXPECT_EQ(watch->reached, 1);
+    EXPECT_EQ(watch->overUi, 0);
+}
+
+TEST_F(UiPointerTest, ControlAtNamesTheControlAPressGoesTo) {
+    auto* outer = button(canvas, "Outer", {}, {600, 600});
+    auto* label = GameObject::CreateUI("Label", outer->gameObject(), {}, {150, 50});
+    label->AddComponent<Text>()->text = "关闭";
+    auto* cover = GameObject::CreateUI("Cover", canvas, {250, 0}, {100, 100});
+    cover->AddComponent<Image>();
+    EXPECT_EQ(EventSystem::ControlAt({960, 540}), outer->gameObject())
+        << "a label's press goes to its button";
+    EXPECT_EQ(EventSystem::ControlAt({960 + 250, 540}), nullptr) << "a plain image over the button takes it";
+    EXPECT_EQ(EventSystem::ControlAt({10, 10}), nullptr);
+    outer->interactable = false;
+    EXPECT_EQ(EventSystem::ControlAt({960, 540}), outer->gameObject())
+        << "an inert button still takes the press";
+    EXPECT_FALSE(EventSystem::RoutePress({960, 540}));
 }
 
 TEST_F(UiPointerTest, DestroyingTheButtonsWindowDuringItsClickIsSafe) {
