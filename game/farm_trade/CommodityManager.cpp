@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "game/SceneHelpers.h"
 #include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
@@ -109,10 +110,6 @@ void SetInteractable(std::initializer_list<engine::Button*> buttons, bool on) {
         if (b) b->interactable = on;
 }
 
-void Show(engine::Ref<GameObject>& obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
-
 // The price label of a shop entry (its third child's first child).
 void SetEntryPriceLabel(GameObject* entry, const std::string& text) {
     if (!entry || entry->transform().childCount() < 3) return;
@@ -140,9 +137,9 @@ void CommodityManager::DeclareSavedFields(engine::SaveFields& f) {
 }
 
 void CommodityManager::Start() {
-    Show(CloseBtn, false);
-    Show(GoodsDetailed, false);
-    Show(彩票开奖界面, false);
+    game::SetShown(CloseBtn, false);
+    game::SetShown(GoodsDetailed, false);
+    game::SetShown(彩票开奖界面, false);
     更新商品价格();
 }
 
@@ -214,8 +211,8 @@ void CommodityManager::AdjustmentItemDetailPanelVoid(GameObject* entry) {
 }
 
 void CommodityManager::CloseGoodsDetailed() {
-    Show(CloseBtn, false);
-    Show(GoodsDetailed, false);
+    game::SetShown(CloseBtn, false);
+    game::SetShown(GoodsDetailed, false);
 }
 
 void CommodityManager::整合显示商品购买或出售详情界面(GameObject* entry, const std::string& 物品名称,
@@ -226,8 +223,8 @@ void CommodityManager::整合显示商品购买或出售详情界面(GameObject*
         const 物品和商品信息类 r = items->物品和商品信息类ListT[i];
         if (r.物品名称 != 物品名称) continue;
         const int max = 出售或购买 == "购买" ? r.商店数量 : 出售或购买 == "出售" ? r.物品数量 : 0;
-        Show(GoodsDetailed, true);
-        Show(CloseBtn, true);
+        game::SetShown(GoodsDetailed, true);
+        game::SetShown(CloseBtn, true);
         AdjustmentItemDetailPanelVoid(entry);
         SetLabel(SellBtn.get(), 出售或购买);
         if (GoodsDetailed && GoodsDetailed->transform().childCount() > 2) {
@@ -428,7 +425,7 @@ void CommodityManager::购买(物品和商品信息类& r, int n, GameObject* en
             takeStock();
             r.物品数量 += n;
             store->空调级别 = 1;
-            Show(store->普通空调, true);
+            game::SetShown(store->普通空调, true);
             Pay(total);
             break;
         case Purchase::QuietAirConditioner: {
@@ -436,8 +433,8 @@ void CommodityManager::购买(物品和商品信息类& r, int n, GameObject* en
                 if (物品和商品信息类* plain = items->根据物品名字找到数据类中的数据("普通空调")) plain->商品状态 = "已失效";
             r.物品数量 += n;
             store->空调级别 = 2;
-            Show(store->高级空调, true);
-            Show(store->普通空调, false);
+            game::SetShown(store->高级空调, true);
+            game::SetShown(store->普通空调, false);
             Pay(total);
             items->打开背包调用的函数("WIN8家居商城");
             break;
@@ -446,8 +443,8 @@ void CommodityManager::购买(物品和商品信息类& r, int n, GameObject* en
             takeStock();
             r.物品数量 += n;
             store->床级别 = 2;
-            Show(store->二级床, true);
-            Show(store->一级床, false);
+            game::SetShown(store->二级床, true);
+            game::SetShown(store->一级床, false);
             Pay(total);
             break;
         case Purchase::StudioFurniture: {
@@ -460,7 +457,7 @@ void CommodityManager::购买(物品和商品信息类& r, int n, GameObject* en
                 &A2_SceneObjectManager::工作室冰箱, &A2_SceneObjectManager::工作室摆件架};
             const char* names[] = {"工作室茶水桌套装", "工作室咖啡机", "工作室冰箱", "工作室摆件架"};
             for (int i = 0; i < 4; ++i)
-                if (name == names[i]) Show(store->*objects[i], true);
+                if (name == names[i]) game::SetShown(store->*objects[i], true);
             Pay(total);
             break;
         }

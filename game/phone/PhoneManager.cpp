@@ -297,13 +297,6 @@ void PhoneManager::备忘录存档初始化() {
     }
 }
 
-void PhoneManager::Later(float seconds, std::function<void()> fn) {
-    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
-        d->ExecuteWithDelay(seconds, std::move(fn), this);
-    else
-        Invoke(std::move(fn), seconds);
-}
-
 // ---- News ----
 
 const NewsKind* PhoneManager::新闻种类(int NewsIndex) {
@@ -367,12 +360,12 @@ void PhoneManager::CreateNews(int NewsIndex) {
     }
     StackNews(NewsLists.get());
     engine::Ref<GameObject> self = item;
-    Later(0.01f, [self] {
+    game::Later(this, 0.01f, [self] {
         if (!self) return;
         self->SetActive(true);
         if (engine::Text* date = TextOf(self.get(), 3)) date->text = Today();
     });
-    Later(0.01f, [this, self, NewsIndex] {
+    game::Later(this, 0.01f, [this, self, NewsIndex] {
         if (!self) return;
         const NewsKind* kind = 新闻种类(NewsIndex);
         if (!kind) return;
@@ -417,7 +410,7 @@ void PhoneManager::新闻信息初始化(const std::string& _新闻tag, const st
     GameObject* item = engine::Instantiate(NewsTemplate.get(), NewsLists.get());
     StackNews(NewsLists.get());
     engine::Ref<GameObject> self = item;
-    Later(0.01f, [self, _新闻时间] {
+    game::Later(this, 0.01f, [self, _新闻时间] {
         if (!self) return;
         self->SetActive(true);
         if (engine::Text* date = TextOf(self.get(), 3)) date->text = _新闻时间;

@@ -132,6 +132,5 @@ public:
 
 private:
     void SetPhoneDot(bool shown);
-    void Later(float seconds, std::function<void()> fn);
     void ShowNewsDetails(const std::string& title, const std::string& text, const std::string& date, bool signUp);
 };
