@@ -79,6 +79,12 @@ Command ParseCommand(std::string_view line) {
         c.value = *v;
         return c;
     }
+    if (word == "i") {
+        if (rest.empty()) return bad("用法：i 文字（在画面上的输入框里输入）");
+        c.kind = CommandKind::Type;
+        c.text = rest;
+        return c;
+    }
     if (word == "log") {
         c.kind = CommandKind::ShowLog;
         c.number = kDefaultLogLines;
@@ -108,6 +114,7 @@ const char* HelpText() {
            "  t 对象名      走过去并点对象名是它的人或物（脚本用，如 t NPC_Bed）\n"
            "  m X           走到横坐标 X\n"
            "  w S           等 S 秒\n"
+           "  i 文字        在画面上的输入框里输入文字\n"
            "  look          重新显示画面\n"
            "  ids           列出本屏按钮、人和物的对象名（写脚本用）\n"
            "  log [N]       显示最后 N 行日志（默认 20 行）\n"

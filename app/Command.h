@@ -13,6 +13,7 @@ enum class CommandKind {
     TouchName,    // "t NAME"
     Wait,         // "w S"
     Move,         // "m X"
+    Type,         // "i TEXT": types into the input field on screen
     Look,         // "look"
     Ids,          // "ids": the object names behind the screen
     ShowLog,      // "log [N]"

@@ -102,6 +102,12 @@ struct Collector {
             pressable.push_back(on && groupsAllowInteraction(o));
             return;  // the control's own labels are its text
         }
+        if (auto* field = o.GetComponent<engine::InputField>(); field && field->enabled()) {
+            items.push_back({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : field->text) + "］", 0,
+                             screenOf(o)});
+            controlOf.push_back(nullptr);
+            pressable.push_back(false);
+        }
         if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
             items.push_back({false, shownText(o, *t), 0, screenOf(o)});
             controlOf.push_back(nullptr);
@@ -225,6 +231,19 @@ bool HasWindow(const ScreenModel& model, std::string_view id) {
     for (const auto& w : model.windows)
         if (w.name == id) return true;
     return false;
+}
+
+engine::InputField* TopInputField() {
+    engine::InputField* found = nullptr;
+    for (GameObject* canvas : rootsNamed(names::kCanvas))
+        canvas->VisitTree(false, [&](const GameObject& o) {
+            if (hiddenByGroup(o)) return true;
+            if (auto* f = o.GetComponent<engine::InputField>(); f && f->isActiveAndEnabled() && f->interactable &&
+                                                                 groupsAllowInteraction(o))
+                found = f;
+            return true;
+        });
+    return found;
 }
 
 ScreenModel CaptureScreen() {

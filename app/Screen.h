@@ -61,6 +61,8 @@ struct ScreenModel {
 ScreenModel CaptureScreen();
 // Whether a window of that object name is open on the screen (tests and scripts look by id).
 bool HasWindow(const ScreenModel& model, std::string_view id);
+// The input field the player types into: the last shown, usable one in drawing order, or null.
+engine::InputField* TopInputField();
 // The screen as text for a terminal `columns` wide (no line is wider); 0 cuts no line.
 std::string RenderScreen(const ScreenModel& model, bool colour, int columns = 0);
 

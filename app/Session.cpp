@@ -353,6 +353,13 @@ CommandOutcome Session::Execute(std::string_view line) {
             Settle();
             return out;
         }
+        case CommandKind::Type: {
+            engine::InputField* field = TopInputField();
+            if (!field) return badLine("画面上没有能输入的输入框");
+            field->SubmitText(cmd.text);
+            Settle();
+            return out;
+        }
         case CommandKind::Move: {
             if (!FindPlayer()) return badLine("这里没有玩家角色，走不了");
             if (!engine::Camera::main()) return badLine("没有摄像机，走不了");

@@ -1,7 +1,245 @@
 #include "game/careers/CareersBuilder.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "game/careers/ComputerPanelManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/scenes/Layout.h"
+
 namespace game::careers {
 
-void BuildMainScene(SceneContext& /*ctx*/) {}
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using engine::Text;
+using engine::Vector2;
+using layout::Label;
+using layout::MakeButton;
+using layout::Panel;
+
+ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
+
+void OnClick(Button* b, std::function<void()> fn) { b->onClick.AddPersistentListener(std::move(fn)); }
+
+void Toggle(const engine::Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+GameObject* Box(GameObject* parent, const char* name, Vector2 pos, Vector2 size, bool active = true) {
+    GameObject* o = GameObject::CreateUI(name, parent, pos, size);
+    if (!active) o->SetActive(false);
+    return o;
+}
+
+// A text input: a framed field with its own hint label.
+engine::InputField* Input(GameObject* parent, const char* name, Vector2 pos, Vector2 size, const char* hint,
+                          Text** hintLabel = nullptr) {
+    GameObject* o = Panel(parent, name, pos, size);
+    auto* field = o->AddComponent<engine::InputField>();
+    Text* h = Label(o, "Placeholder", hint, {0, 0}, size);
+    h->color = {0.5f, 0.5f, 0.5f, 1};
+    if (hintLabel) *hintLabel = h;
+    return field;
+}
+
+// The work-item template: an icon, the name label, and the row "autolayout" of eight value labels
+// between their captions (the two counted-before labels stay hidden).
+GameObject* BuildWorkItemTemplate(GameObject* list) {
+    GameObject* tpl = Panel(list, "UiWorkItem", {0, 220}, {1400, 130}, false);
+    Panel(tpl, "Icon", {-640, 0}, {100, 100});
+    Label(tpl, "NameText", "", {-440, 30}, {300, 50});
+    GameObject* row = Box(tpl, "autolayout", {80, -25}, {1200, 50});
+    struct Cell {
+        const char* name;
+        const char* text;
+        bool shown;
+    };
+    const Cell cells[] = {
+        {"ClassText", "", true},  {"Dot", "·", true},         {"ScoreCaption", "评分", true},
+        {"ScoreNum", "0", true},  {"LikesCaption", "点赞", true}, {"LikesNum", "0", true},
+        {"AlreadyCountedLikesNum", "0", false}, {"PriceCaption", "单价", true}, {"PriceNum", "0", true},
+        {"SaleCaption", "销量", true}, {"SaleNum", "0", true}, {"AlreadyCountedSaleNum", "0", false},
+        {"IncomeCaption", "收入", true}, {"IncomeNum", "0", true},
+    };
+    float x = -560;
+    for (const Cell& c : cells) {
+        Text* t = Label(row, c.name, c.text, {x, 0}, {100, 50});
+        if (!c.shown) t->gameObject()->SetActive(false);
+        else x += c.name == std::string("ClassText") ? 130 : 85;
+    }
+    return tpl;
+}
+
+// Project page: the new-project steps, the open project with its drawing buttons, and the upload.
+void BuildPersonalWorks(GameObject* design, ComputerPanelManager* c) {
+    GameObject* page = Box(design, "个人设计作品面板", {0, -40}, {1540, 740});
+    c->个人设计作品面板 = page;
+
+    GameObject* fresh = Box(page, "Panel_NewProject", {0, 0}, {1500, 700});
+    c->Panel_NewProject = fresh;
+    Button* start = MakeButton(fresh, "Btn_NewProject", "新建个人项目", {0, 200}, {360, 90});
+    c->Btn_NewProject = start->gameObject();
+    GameObject* steps = Panel(fresh, "SelectProjectClass", {0, -60}, {900, 460}, false);
+    c->SelectProjectClass = steps;
+    GameObject* naming = Box(steps, "InputNamePanel", {0, 0}, {900, 460});
+    c->InputNamePanel = naming;
+    Label(naming, "Title", "给新项目起个名字", {0, 150}, {600, 60});
+    c->inputedText = Input(naming, "inputedText", {0, 40}, {600, 80}, "输入项目名称");
+    OnClick(MakeButton(naming, "Btn_Next", "下一步", {0, -120}), [] { Computer()->Btn_InputProjectName_Next(); });
+    GameObject* sizing = Box(steps, "SelectProjectCalssPanel", {0, 0}, {900, 460}, false);
+    c->SelectProjectCalssPanel = sizing;
+    Label(sizing, "Title", "选一个项目规模", {0, 150}, {600, 60});
+    const char* const sizes[] = {"小型项目", "中型项目", "大型项目"};
+    const auto at = layout::Row(3, {0, 0}, 280);
+    for (int i = 0; i < 3; ++i) {
+        const std::string size = sizes[i];
+        OnClick(MakeButton(sizing, size, size, at[static_cast<size_t>(i)]), [size] { Computer()->Btn_SelectClass(size); });
+    }
+    OnClick(start, [] {
+        ComputerPanelManager* pc = Computer();
+        Toggle(pc->Btn_NewProject, false);
+        Toggle(pc->SelectProjectClass, true);
+        Toggle(pc->InputNamePanel, true);
+        Toggle(pc->SelectProjectCalssPanel, false);
+    });
+
+    GameObject* work = Box(page, "Panel_UiWork", {0, 0}, {1500, 700}, false);
+    c->Panel_UiWork = work;
+    c->ProjectNameText = Label(work, "ProjectNameText", "", {-500, 300}, {400, 60});
+    c->ProjectClassText = Label(work, "ProjectClassText", "", {-150, 300}, {200, 60});
+    Label(work, "ScoreCaption", "评分", {150, 300}, {100, 60});
+    c->ScoreText = Label(work, "ScoreText", "0", {260, 300}, {160, 60});
+    GameObject* slider = Panel(work, "ScheduleSlider", {-100, 210}, {900, 30});
+    c->ScheduleSlider = slider->AddComponent<engine::Slider>();
+    Label(work, "ScheduleCaption", "进度", {-640, 210}, {120, 50});
+    c->ScheduleText = Label(work, "ScheduleText", "0/0", {480, 210}, {160, 50});
+    const char* const pictures[] = {"个人作品_登录页进度可视化", "个人作品_首页进度可视化",
+                                    "个人作品_个人中心进度可视化"};
+    const char* const pictureTexts[] = {"登录页画好了", "首页画好了", "个人中心画好了"};
+    engine::Ref<GameObject>* pictureRefs[] = {&c->个人作品_登录页进度可视化, &c->个人作品_首页进度可视化,
+                                              &c->个人作品_个人中心进度可视化};
+    const auto picAt = layout::Row(3, {0, 20}, 440);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* p = Panel(work, pictures[i], picAt[static_cast<size_t>(i)], {400, 220}, false);
+        Label(p, "Text", pictureTexts[i], {0, 0}, {380, 60});
+        *pictureRefs[i] = p;
+    }
+    Button* draw = MakeButton(work, "Btn_Painting", "画图", {-400, -200});
+    c->Btn_Painting = draw;
+    OnClick(draw, [] { Computer()->Btn_Painting_Click(); });
+    c->个人作品画图消耗体力文本 = Label(work, "个人作品画图消耗体力文本", "", {-400, -300}, {300, 90});
+    Button* revise = MakeButton(work, "Btn_Revise", "改图", {0, -200});
+    c->Btn_Revise = revise;
+    OnClick(revise, [] { Computer()->Btn_Revise_Click(); });
+    c->个人作品改图消耗体力文本 = Label(work, "个人作品改图消耗体力文本", "", {0, -300}, {300, 90});
+    Button* upload = MakeButton(work, "Btn_Upload", "上传作品", {400, -200});
+    upload->gameObject()->SetActive(false);
+    c->Btn_Upload = upload;
+    OnClick(upload, [] { Toggle(Computer()->UploadPricePanel, true); });
+    OnClick(MakeButton(work, "Btn_DeleteProject", "放弃项目", {640, 300}, {200, 70}), [] {
+        ComputerPanelManager* pc = Computer();
+        pc->DelectProject();
+        Toggle(pc->Panel_UiWork, false);
+        Toggle(pc->UploadPricePanel, false);
+        Toggle(pc->Panel_NewProject, true);
+        Toggle(pc->Btn_NewProject, true);
+        Toggle(pc->SelectProjectClass, false);
+    });
+
+    GameObject* price = Panel(work, "UploadPricePanel", {0, 0}, {900, 500}, false);
+    c->UploadPricePanel = price;
+    Label(price, "Title", "给作品定个价", {0, 190}, {600, 60});
+    c->ProjectNameText2 = Label(price, "ProjectNameText2", "", {0, 120}, {600, 60});
+    Text* hint = nullptr;
+    c->PriceInputedText = Input(price, "PriceInputedText", {0, 20}, {600, 80}, "输入作品价格", &hint);
+    c->PricePlaceholderText = hint;
+    OnClick(MakeButton(price, "Btn_ConfirmUpload", "确认上传", {-160, -150}), [] { Computer()->Btn_Upload_Click(); });
+    OnClick(MakeButton(price, "Btn_CancelUpload", "再想想", {160, -150}),
+            [] { Toggle(Computer()->UploadPricePanel, false); });
+}
+
+// The list of published works with the income and its withdraw button.
+void BuildMyWorks(GameObject* window, ComputerPanelManager* c) {
+    GameObject* mine = Panel(window, "我的作品面板", {0, 0}, {1560, 900}, false);
+    c->我的作品面板 = mine;
+    Label(mine, "Title", "我的作品", {0, 400}, {400, 60});
+    GameObject* list = Box(mine, "MyCreationAutolayout", {0, 40}, {1400, 620});
+    c->MyCreationAutolayout = list;
+    BuildWorkItemTemplate(list);
+    Label(mine, "IncomeCaption", "待提现收入", {-300, -360}, {240, 60});
+    c->All_IncomeText = Label(mine, "All_IncomeText", "0", {-100, -360}, {200, 60});
+    OnClick(MakeButton(mine, "Btn_Withdraw", "提现", {150, -360}), [] { Computer()->All_IncomeWithdraw(1.0f); });
+    OnClick(MakeButton(mine, "Btn_Back", "返回桌面", {550, -360}), [] { Toggle(Computer()->我的作品面板, false); });
+}
+
+// The computer window: a desktop with the design software and the works list.
+void BuildComputerWindow(SceneContext& ctx, ComputerPanelManager* c, Ui_Manager* ui) {
+    GameObject* window = Panel(ctx.canvas, "WINDOWS_11_Computer", {0, 0}, {1600, 960}, false);
+    ui->WINDOWS_11_Computer = window;
+    c->win11面板 = window->GetComponent<engine::Image>();
+    c->原装win11面板 = "Sprites/原装win11面板";
+    c->专业设计真彩显示器win11面板 = "Sprites/专业设计真彩显示器win11面板";
+    c->win11面板->sprite = c->原装win11面板;
+
+    GameObject* desk = Box(window, "桌面", {0, 0}, {1600, 960});
+    const auto at = layout::Row(3, {0, 400}, 300);
+    OnClick(MakeButton(desk, "Btn_设计软件", "设计软件", at[0]), [] {
+        Toggle(Computer()->Panel_Design, true);
+        Computer()->打开UI设计面板();
+    });
+    OnClick(MakeButton(desk, "Btn_我的作品", "我的作品", at[1]), [] { Toggle(Computer()->我的作品面板, true); });
+    OnClick(MakeButton(desk, "Btn_关机", "关机", at[2]), [] { Ui_Manager::Instance()->Hide_WINDOWS_11(); });
+
+    GameObject* design = Panel(window, "Panel_Design", {0, 0}, {1560, 900}, false);
+    c->Panel_Design = design;
+    Button* personal = MakeButton(design, "设计界面按钮1", "个人作品", {-620, 400}, {220, 70});
+    c->设计界面按钮1 = personal;
+    OnClick(personal, [] { Computer()->打开UI设计面板(); });
+    OnClick(MakeButton(design, "Btn_Back", "返回桌面", {640, 400}, {220, 70}),
+            [] { Toggle(Computer()->Panel_Design, false); });
+    BuildPersonalWorks(design, c);
+    BuildMyWorks(window, c);
+
+    // Drawn below the talk window, the event card and the value window it opens.
+    int lowest = window->transform().GetSiblingIndex();
+    for (const engine::Ref<GameObject>* w : {&ui->WINDOWS_1, &ui->WINDOWS_1_new, &ui->WINDOWS_2_Return,
+                                             &ui->WINDOWS_14_RandomFeedback, &ui->WINDOWS_14_new})
+        if (*w && (*w)->parent() == ctx.canvas) lowest = std::min(lowest, (*w)->transform().GetSiblingIndex());
+    window->transform().SetSiblingIndex(lowest);
+}
+
+// The design sales report of a round; its labels sit at child 0 / child 0.
+void BuildSalesReport(SceneContext& ctx, Ui_Manager* ui) {
+    GameObject* report = Panel(ctx.canvas, "WINDOWS_20", {0, 0}, {800, 600}, false);
+    ui->WINDOWS_20 = report;
+    GameObject* frame = Box(report, "Frame", {0, 0}, {800, 600});
+    GameObject* labels = Box(frame, "Labels", {0, -20}, {700, 360});
+    const auto at = layout::Column(4, {0, 130}, 85);
+    const char* const names[] = {"收到点赞", "获得名声", "售出数量", "总销售额"};
+    for (int i = 0; i < 4; ++i) Label(labels, names[i], "", at[static_cast<size_t>(i)], {600, 70});
+    Label(frame, "Title", "本回合作品销售", {0, 240}, {500, 70});
+    Button* close = MakeButton(report, "blankClick", "知道了", {0, -240}, {240, 80});
+    close->onClick.AddPersistentListener([] { Ui_Manager::Instance()->Hide_WINDOWS_20(); });
+}
+
+}  // namespace
+
+void BuildMainScene(SceneContext& ctx) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    auto* computer = GameObject::Create("ComputerPanelManager")->AddComponent<ComputerPanelManager>();
+    // Base range of units a work sells in a round.
+    computer->minEveryDaySaleNum = 1;
+    computer->maxEveryDaySaleNum = 3;
+    BuildComputerWindow(ctx, computer, ui);
+    BuildSalesReport(ctx, ui);
+
+    // The works sell once a round, when the round statistics are closed.
+    if (ui->WINDOWS_19)
+        if (GameObject* next = ui->WINDOWS_19->FindChild("Btn_Next"))
+            if (auto* b = next->GetComponent<Button>())
+                b->onClick.AddPersistentListener([] { ComputerPanelManager::Instance()->UpdateSaleAndIncome(); });
+}
 
 }  // namespace game::careers

@@ -1,20 +1,681 @@
 #include "game/careers/ComputerPanelManager.h"
 
-void ComputerPanelManager::RandomCreateOrder() {
-    engine::NotBuiltYet("ComputerPanelManager.RandomCreateOrder");
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "game/core/A1_ScriptManager.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/AchievementManagement.h"
+#include "game/core/DelayedExecutionManager.h"
+#include "game/core/GlobalPromptManagger.h"
+#include "game/core/TaskManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
+#include "game/phone/PhoneManager.h"
+#include "game/story/DialogManager.h"
+#include "game/story/EventAndStoryManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kSmall = "小型项目";
+constexpr const char* kMedium = "中型项目";
+constexpr const char* kLarge = "大型项目";
+// Work items are stacked under the list by hand, this far apart.
+constexpr float kWorkItemStep = 150;
+
+void SetActive(const engine::Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->text = s;
+}
+void SetShown(const engine::Ref<engine::Button>& b, bool on) {
+    if (b) b->gameObject()->SetActive(on);
+}
+void SetPressable(const engine::Ref<engine::Button>& b, bool on) {
+    if (b) b->interactable = on;
 }
 
-void ComputerPanelManager::UpdateOrderTime() {
-    engine::NotBuiltYet("ComputerPanelManager.UpdateOrderTime");
+void Toast(const std::string& text) { GlobalPromptManagger::Instance()->CreateGlobalPrompt(text); }
+
+void PlayRow(DialogRow row, const std::string& mark = "") { DialogManager::Instance()->Play(row, nullptr, mark); }
+
+void OpenValueWindowAtDialogEnd() {
+    DialogManager::Instance()->DialogR_EndEvent.Subscribe([] { Ui_Manager::Instance()->Show_WINDOWS_2_Return(); });
 }
 
-void ComputerPanelManager::判断是否旷工的函数() {
-    engine::NotBuiltYet("ComputerPanelManager.判断是否旷工的函数");
+void Later(ComputerPanelManager* owner, std::function<void()> fn) {
+    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
+        d->ExecuteWithDelay(0.01f, std::move(fn), owner);
+    else
+        fn();
 }
 
-void ComputerPanelManager::公务员发薪函数() {
-    engine::NotBuiltYet("ComputerPanelManager.公务员发薪函数");
+engine::Text* LabelOf(GameObject* item, const std::string& name) {
+    GameObject* o = PhoneManager::FindDeepChild(item, name);
+    return o ? o->GetComponent<engine::Text>() : nullptr;
 }
+void SetLabel(GameObject* item, const std::string& name, const std::string& text) {
+    if (engine::Text* t = LabelOf(item, name)) t->text = text;
+}
+int ReadLabel(GameObject* item, const std::string& name) {
+    engine::Text* t = LabelOf(item, name);
+    if (!t) return 0;
+    return engine::ParseInt(t->text).value_or(0);
+}
+std::string ReadText(GameObject* item, const std::string& name) {
+    engine::Text* t = LabelOf(item, name);
+    return t ? t->text : std::string();
+}
+
+// Progress target, art gate and price hint of a size; null for an unknown size.
+struct ProjectSize {
+    const char* name;
+    int target;
+    int artGate;
+    const char* priceHint;
+};
+constexpr ProjectSize kSizes[] = {
+    {kSmall, 20, 0, "输入作品价格 (建议5~9)"},
+    {kMedium, 40, 1000, "输入作品价格 (建议15~25)"},
+    {kLarge, 80, 3000, "输入作品价格 (建议40~60)"},
+};
+const ProjectSize* SizeOf(const std::string& name) {
+    for (const auto& s : kSizes)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+void FillWorkItem(GameObject* item, const PersonalUiWorkData& d) {
+    SetLabel(item, "NameText", d.ProjectName);
+    SetLabel(item, "ClassText", d.ProjectClass);
+    SetLabel(item, "ScoreNum", std::to_string(d.ProjectScore));
+    SetLabel(item, "LikesNum", std::to_string(d.ProjectLikes));
+    SetLabel(item, "AlreadyCountedLikesNum", std::to_string(d.ProjectAlreadyLikes));
+    SetLabel(item, "PriceNum", std::to_string(d.ProjectPrice));
+    SetLabel(item, "SaleNum", std::to_string(d.ProjectSellNum));
+    SetLabel(item, "AlreadyCountedSaleNum", std::to_string(d.ProjectAlreadySellNum));
+    SetLabel(item, "IncomeNum", std::to_string(d.ProjectIncome));
+}
+
+PersonalUiWorkData ReadWorkItem(GameObject* item) {
+    PersonalUiWorkData d;
+    d.ProjectName = ReadText(item, "NameText");
+    d.ProjectClass = ReadText(item, "ClassText");
+    d.ProjectScore = ReadLabel(item, "ScoreNum");
+    d.ProjectLikes = ReadLabel(item, "LikesNum");
+    d.ProjectAlreadyLikes = ReadLabel(item, "AlreadyCountedLikesNum");
+    d.ProjectPrice = ReadLabel(item, "PriceNum");
+    d.ProjectSellNum = ReadLabel(item, "SaleNum");
+    d.ProjectAlreadySellNum = ReadLabel(item, "AlreadyCountedSaleNum");
+    d.ProjectIncome = ReadLabel(item, "IncomeNum");
+    return d;
+}
+
+// The newest work goes below the others.
+GameObject* CloneWorkItem(GameObject* list) {
+    if (!list || list->children().empty()) {
+        engine::Log::Error("ComputerPanelManager: 作品列表缺少作品模板");
+        return nullptr;
+    }
+    GameObject* tpl = list->children().front().get();
+    GameObject* item = engine::Instantiate(tpl, list);
+    const auto index = static_cast<float>(list->children().size() - 2);
+    auto p = tpl->transform().anchoredPosition();
+    p.y -= kWorkItemStep * index;
+    item->transform().setAnchoredPosition(p);
+    return item;
+}
+
+}  // namespace
+
+void ComputerPanelManager::DeclareSavedFields(engine::SaveFields& f) {
+    // Design side.
+    f.Field("是否个人项目进行中", 是否个人项目进行中);
+    f.Field("个人项目名称", 个人项目名称);
+    f.Field("个人项目类型", 个人项目类型);
+    f.Field("Score", Score);
+    f.Field("Scheduled", Scheduled);
+    f.Field("targetSchedule", targetSchedule);
+    f.Field("画图消耗体力", 画图消耗体力);
+    f.Field("改图消耗体力", 改图消耗体力);
+    f.Field("LikesToC1Rate", LikesToC1Rate);
+    f.Field("B1ToScore", B1ToScore);
+    f.Field("设计通鉴生效数量", 设计通鉴生效数量);
+    f.Field("设计通鉴效率", 设计通鉴效率);
+    f.Field("电脑级别", 电脑级别);
+    f.Field("手绘板级别", 手绘板级别);
+    f.Field("专业设计真彩显示器是否生效", 专业设计真彩显示器是否生效);
+    f.Field("专业设计真彩显示器影响系数", 专业设计真彩显示器影响系数);
+    f.Field("设计师必备高效插件是否生效", 设计师必备高效插件是否生效);
+    f.Field("设计师必备高效插件生效时间", 设计师必备高效插件生效时间);
+    f.Field("设计师必备高效插件影响效果_体力消耗降低", 设计师必备高效插件影响效果_体力消耗降低);
+    f.Field("设计师必备高效插件影响效果_进度加速", 设计师必备高效插件影响效果_进度加速);
+    f.Field("设计师必备高效插件影响效果_评分提高系数", 设计师必备高效插件影响效果_评分提高系数);
+    f.Field("工作室员工工作能力受插件影响系数", 工作室员工工作能力受插件影响系数);
+    f.Field("工作室员工订单进度受插件影响值", 工作室员工订单进度受插件影响值);
+    f.Field("All_Income", All_Income);
+    f.Field("PersonalUiWorkDataListT", PersonalUiWorkDataListT);
+    f.Field("订单数据存储ListT", 订单数据存储ListT);
+    f.Field("ActiveOrderIndex", ActiveOrderIndex);
+    f.Field("OrderedIndex", OrderedIndex);
+    f.Field("OrderCurrentScore", OrderCurrentScore);
+    f.Field("OrderTargetScore", OrderTargetScore);
+    f.Field("OrderSchedule", OrderSchedule);
+    f.Field("targetOrderSchedule", targetOrderSchedule);
+    f.Field("OrderTime", OrderTime);
+    f.Field("OrderTargetTime", OrderTargetTime);
+    f.Field("_OrderTargetTime", _OrderTargetTime);
+    f.Field("_OrderTargetScore", _OrderTargetScore);
+    f.Field("result_OrderIncome", result_OrderIncome);
+    f.Field("OrderNameNum", OrderNameNum);
+    f.Field("已接订单编号", 已接订单编号);
+    f.Field("已接订单报酬", 已接订单报酬);
+    f.Field("已接订单类型", 已接订单类型);
+    f.Field("玩游戏体力消耗", 玩游戏体力消耗);
+    // Exam site.
+    f.Field("会员持续时间", 会员持续时间);
+    f.Field("考公万事屋会员影响系数", 考公万事屋会员影响系数);
+    f.Field("每日模拟考试次数上限", 每日模拟考试次数上限);
+    f.Field("每日模拟考试次数", 每日模拟考试次数);
+    f.Field("已掌握题量", 已掌握题量);
+    f.Field("自遗忘题量", 自遗忘题量);
+    f.Field("自遗忘题量系数", 自遗忘题量系数);
+    f.Field("是否扣除自遗忘题量", 是否扣除自遗忘题量);
+    f.Field("每日在线做题次数", 每日在线做题次数);
+    f.Field("在线做题体力消耗", 在线做题体力消耗);
+    f.Field("每日在线做题次数上限", 每日在线做题次数上限);
+    f.Field("做题熟练度", 做题熟练度);
+    f.Field("做题熟练度上限", 做题熟练度上限);
+    f.Field("用于判断熟练度是否保持的值", 用于判断熟练度是否保持的值);
+    f.Field("一本通生效数量", 一本通生效数量);
+    f.Field("考公题视频模拟辅助资料生效数量", 考公题视频模拟辅助资料生效数量);
+    f.Field("乒乓球路人指导的考公学习法", 乒乓球路人指导的考公学习法);
+    f.Field("考公报名冷却回合数", 考公报名冷却回合数);
+    f.Field("考公报名持续时间和笔试回合数", 考公报名持续时间和笔试回合数);
+    f.Field("判断是否已报名的变量", 判断是否已报名的变量);
+    f.Field("判断是否已考试的变量", 判断是否已考试的变量);
+    f.Field("出成绩时间", 出成绩时间);
+    f.Field("是否已生成出成绩通知", 是否已生成出成绩通知);
+    f.Field("是否已出考公成绩", 是否已出考公成绩);
+    f.Field("考完试时已掌握题量", 考完试时已掌握题量);
+    f.Field("笔试成绩", 笔试成绩);
+    f.Field("面试时间", 面试时间);
+    f.Field("面试坐姿", 面试坐姿);
+    f.Field("面试进门细节", 面试进门细节);
+    f.Field("判断是否已面试", 判断是否已面试);
+    f.Field("面试出成绩时间", 面试出成绩时间);
+    f.Field("面试成绩", 面试成绩);
+    f.Field("总成绩", 总成绩);
+    f.Field("判断是否面试成功", 判断是否面试成功);
+    f.Field("入职时间", 入职时间);
+    f.Field("是否通知前往考试", 是否通知前往考试);
+    // Civil-service job.
+    f.Field("判断你是否已入职的变量", 判断你是否已入职的变量);
+    f.Field("今天是否已上班", 今天是否已上班);
+    f.Field("本月已上班打卡次数", 本月已上班打卡次数);
+    f.Field("本月需上班打卡次数", 本月需上班打卡次数);
+    f.Field("请假次数", 请假次数);
+    f.Field("连续旷工次数", 连续旷工次数);
+    f.Field("今年累积旷工次数", 今年累积旷工次数);
+    f.Field("职称级别", 职称级别);
+    f.Field("是否升职", 是否升职);
+    f.Field("公务员职称", 公务员职称);
+    f.Field("公务员月薪", 公务员月薪);
+    f.Field("绩效月薪", 绩效月薪);
+    f.Field("住房补贴", 住房补贴);
+    f.Field("购房优惠百分比", 购房优惠百分比);
+    f.Field("当前升职称通过率", 当前升职称通过率);
+    f.Field("是否提交升职申请", 是否提交升职申请);
+    f.Field("辞退计时", 辞退计时);
+    f.Field("是否被辞退过", 是否被辞退过);
+    f.Field("林婉静是否入职", 林婉静是否入职);
+}
+
+void ComputerPanelManager::Awake() {
+    _instance = this;
+    LikesToC1Rate = 30;
+    B1ToScore = 90;
+    SetActive(考公万事屋面板, false);
+    做题熟练度上限 = 5;
+}
+
+void ComputerPanelManager::Start() {
+    if (Score >= 500 && ActiveOrderIndex == 0) ActiveOrderIndex = 1;
+    if (判断你是否已入职的变量 == 1 && 本月已上班打卡次数 < 本月需上班打卡次数) TaskManager::Instance()->创建任务("39");
+    SetText(All_IncomeText, std::to_string(All_Income));
+    SetActive(Ui_Manager::Instance()->WINDOWS_11_Computer, false);
+    专业设计真彩显示器影响系数 = 专业设计真彩显示器是否生效 == 1 ? 1.1f : 1.0f;
+    设计师必备高效插件影响效果_评分提高系数 = 设计师必备高效插件是否生效 == 1 ? 1.15f : 1.0f;
+    设计通鉴效率 = 0.02f;
+    if (MyCreationAutolayout && !MyCreationAutolayout->children().empty())
+        MyCreationAutolayout->children().front()->SetActive(false);
+    for (const auto* panel : {&Panel_OrderUiWork, &Panel_Design_OrderProject, &Panel_Design, &考公万事屋面板,
+                              &Panel_WeTeam, &我的作品面板, &成绩显示面板})
+        SetActive(*panel, false);
+    CreatePersonalUiWorkDataLooK();
+    更新设计插件生效期间的参数();
+    if (是否个人项目进行中 == 1) {
+        SetText(ProjectNameText, 个人项目名称);
+        SetText(ProjectNameText2, 个人项目名称);
+        SetText(ProjectClassText, 个人项目类型);
+        SetText(ScoreText, std::to_string(Score));
+        SetText(ScheduleText, std::to_string(Scheduled) + "/" + std::to_string(targetSchedule));
+        if (ScheduleSlider) {
+            ScheduleSlider->maxValue = static_cast<float>(targetSchedule);
+            ScheduleSlider->setValue(static_cast<float>(Scheduled));
+        }
+        SetActive(Panel_NewProject, false);
+        SetActive(Panel_UiWork, true);
+        if (Scheduled >= targetSchedule) {
+            SetShown(Btn_Upload, true);
+            SetShown(Btn_Painting, false);
+        }
+    }
+}
+
+void ComputerPanelManager::Update() {
+    const bool vip = 会员持续时间 > 0;
+    每日模拟考试次数上限 = vip ? 2 : 1;
+    考公万事屋会员影响系数 = vip ? 1.2f : 1.0f;
+    SetText(会员名, vip ? "<color=red>VIP会员1688" : "普通会员168");
+    if (会员头像) 会员头像->sprite = vip ? vip头像 : 普通头像;
+    SetActive(会员剩余时间展示, vip);
+    if (vip && 会员剩余时间展示 && 会员剩余时间展示->transform().childCount() > 0)
+        if (auto* t = 会员剩余时间展示->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>())
+            t->text = "期限:" + std::to_string(会员持续时间) + "回合";
+    if (是否升职 && 职称级别 <= 2) {
+        ++职称级别;
+        更新福利待遇显示的函数();
+        是否升职 = false;
+    }
+}
+
+// ---- New project ----
+
+void ComputerPanelManager::Btn_InputProjectName_Next() {
+    if (!inputedText || inputedText->text.empty()) {
+        Toast("请输入作品编号");
+        return;
+    }
+    SetActive(InputNamePanel, false);
+    SetActive(SelectProjectCalssPanel, true);
+}
+
+void ComputerPanelManager::Btn_SelectClass(const std::string& Class) {
+    const std::string name = inputedText ? inputedText->text : std::string();
+    if (name.empty()) {
+        Toast("请输入项目名称");
+        return;
+    }
+    SetText(ProjectNameText, name);
+    SetText(ProjectNameText2, name);
+    SetText(ProjectClassText, Class);
+    Score = 0;
+    SetText(ScoreText, "0");
+    Scheduled = 0;
+
+    const ProjectSize* size = SizeOf(Class);
+    if (!size) {
+        engine::Log::Error("ComputerPanelManager.Btn_SelectClass: 未知的项目类型 " + Class);
+        return;
+    }
+    if (ValueManager::Instance()->currentB1Value < size->artGate) {
+        Toast("美术需要大于" + std::to_string(size->artGate));
+        return;
+    }
+    个人项目名称 = name;
+    个人项目类型 = Class;
+    SetActive(SelectProjectClass, false);
+    SetActive(Panel_NewProject, false);
+    SetActive(Btn_NewProject, true);
+    SetActive(Panel_UiWork, true);
+    targetSchedule = size->target;
+    SetText(PricePlaceholderText, size->priceHint);
+    if (PriceInputedText) PriceInputedText->text.clear();
+
+    SetText(ScheduleText, "0/" + std::to_string(targetSchedule));
+    if (ScheduleSlider) {
+        ScheduleSlider->maxValue = static_cast<float>(targetSchedule);
+        ScheduleSlider->setValue(0);
+    }
+    是否个人项目进行中 = 1;
+    SetActive(个人作品_登录页进度可视化, false);
+    SetActive(个人作品_首页进度可视化, false);
+    SetActive(个人作品_个人中心进度可视化, false);
+    SetShown(Btn_Painting, true);
+    SetShown(Btn_Upload, false);
+}
+
+// ---- Drawing and revising ----
+
+int ComputerPanelManager::ScoreGain(int r, const std::string& projectClass) const {
+    const int art = ValueManager::Instance()->currentB1Value;
+    const int base = r + (B1ToScore > 0 ? art / B1ToScore : 0);
+    float v = static_cast<float>(base);
+    if (设计通鉴生效数量 != 0) v = (设计通鉴效率 * static_cast<float>(设计通鉴生效数量) + 1.0f) * v;
+    v = 专业设计真彩显示器影响系数 * v;
+    v = 设计师必备高效插件影响效果_评分提高系数 * v;
+    const int a = engine::TruncToInt(v);
+    if (projectClass == kMedium) return engine::TruncToInt(static_cast<float>(a) * 1.5f);
+    if (projectClass == kLarge) return engine::TruncToInt(static_cast<float>(a) * 3.0f);
+    return a;
+}
+
+void ComputerPanelManager::ShowProgressPictures() {
+    const int q = targetSchedule / 4;
+    if (Scheduled >= q) SetActive(个人作品_登录页进度可视化, true);
+    if (Scheduled >= 2 * q) SetActive(个人作品_首页进度可视化, true);
+    if (Scheduled >= 3 * q) SetActive(个人作品_个人中心进度可视化, true);
+    if (Scheduled >= targetSchedule) {
+        SetShown(Btn_Painting, false);
+        SetShown(Btn_Upload, true);
+    }
+}
+
+void ComputerPanelManager::AddScoreAndInspire(int drawMin, int drawMax, int cost, const char* inspiredText,
+                                              const DialogRow rows[3]) {
+    ValueManager* values = ValueManager::Instance();
+    const int gain = ScoreGain(engine::Random::Range(drawMin, drawMax + 1), ProjectClassText ? ProjectClassText->text : 个人项目类型);
+    Score = engine::SaturatingAdd(Score, gain);
+    values->WIN2_ValueShow("Score", gain);
+    SetText(ScoreText, std::to_string(Score));
+    if (Score > 99999) AchievementManagement::Instance()->修改成就进度并检查是否达成成就(21, 1);
+
+    if (A1_ScriptManager::Instance()->在传入的参数中随机一个("1;1;1;1;2;") == 2) {
+        Ui_Manager* ui = Ui_Manager::Instance();
+        ui->Show_WINDOWS_14();
+        if (ui->WIN14_Image) ui->WIN14_Image->sprite = ui->个人作品_画图按钮_结果图片;
+        SetText(ui->WIN14_Text, inspiredText);
+        if (ui->WIN14_CloseBtn) {
+            ui->WIN14_CloseBtn->onClick.RemoveAllListeners();
+            ui->WIN14_CloseBtn->onClick.AddListener([] { Ui_Manager::Instance()->Show_WINDOWS_2_Return(); });
+        }
+        values->属性变更整合封装函数("WIN2", "A2:" + std::to_string(-cost) + ";A3:-2;A4:-2;B1:20;");
+    } else {
+        PlayRow(rows[engine::Random::Range(1, 4) - 1]);
+        values->属性变更整合封装函数("WIN2", "A2:" + std::to_string(-cost) + ";A3:-2;A4:-3;B1:10;");
+        OpenValueWindowAtDialogEnd();
+    }
+
+    if (Score >= 500 && ActiveOrderIndex == 0) {
+        ActiveOrderIndex = 1;
+        PlayRow(77_row);
+        TaskManager::Instance()->修改任务数据并检测是否完成任务("7", 1);
+    }
+}
+
+void ComputerPanelManager::Btn_Painting_Click() {
+    if (ValueManager::Instance()->currentA2Value < 画图消耗体力) {
+        Toast("没体力了");
+        return;
+    }
+    TaskManager* tasks = TaskManager::Instance();
+    tasks->修改任务数据并检测是否完成任务("6", 1);
+    tasks->修改任务数据并检测是否完成任务("999035", 1);
+
+    Scheduled += (电脑级别 == 1 ? 8 : 6) + 设计师必备高效插件影响效果_进度加速;
+    if (Scheduled > targetSchedule) Scheduled = targetSchedule;
+    SetText(ScheduleText, std::to_string(Scheduled) + "/" + std::to_string(targetSchedule));
+    if (ScheduleSlider) ScheduleSlider->setValue(static_cast<float>(Scheduled));
+    ShowProgressPictures();
+
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (Scheduled > 15 && store->首次个人作品进度满了 == 0) {
+        store->首次个人作品进度满了 = 1;
+        tasks->创建任务("7");
+    }
+    static constexpr DialogRow kRows[3] = {20043_row, 20045_row, 21045_row};
+    AddScoreAndInspire(50, 99, 画图消耗体力,
+                       "你在使用电脑绘制设计图时,灵感大发,快速完成绘图\n<color=red>(心情消耗降低1,美术额外提高了)",
+                       kRows);
+}
+
+void ComputerPanelManager::Btn_Revise_Click() {
+    if (ValueManager::Instance()->currentA2Value < 改图消耗体力) {
+        Toast("没体力了");
+        return;
+    }
+    static constexpr DialogRow kRows[3] = {20047_row, 20049_row, 21049_row};
+    AddScoreAndInspire(90, 179, 改图消耗体力,
+                       "你在修改设计图时,灵感大发,快速完成了改图任务\n<color=red>(心情消耗降低1,美术额外提高了)",
+                       kRows);
+}
+
+// ---- Upload ----
+
+void ComputerPanelManager::SetPricePlaceholder() {
+    if (const ProjectSize* size = SizeOf(ProjectClassText ? ProjectClassText->text : 个人项目类型))
+        SetText(PricePlaceholderText, size->priceHint);
+}
+
+void ComputerPanelManager::Btn_Upload_Click() {
+    SetPricePlaceholder();
+    const std::string typed = PriceInputedText ? PriceInputedText->text : std::string();
+    if (engine::utf8::Trim(typed).empty()) {
+        Toast("请输入价格");
+        return;
+    }
+    const std::optional<int> price = engine::ParseInt(typed);
+    if (!price) {
+        Toast("价格只能填整数");
+        return;
+    }
+    if (*price <= 0) {
+        Toast("价格不能为负数");
+        return;
+    }
+    if (*price > kMaxWorkPrice) {
+        Toast("价格不能超过" + std::to_string(kMaxWorkPrice));
+        return;
+    }
+
+    if (EventAndStoryManager::Instance()->RandomEvent12Time <= 0) {
+        PlayRow(engine::Random::Range(1, 3) == 1 ? 20051_row : 21051_row);
+    } else if (engine::Random::Range(1, 5) == 1) {
+        DialogManager::Instance()->DialogR_EndEvent.Subscribe([] {
+            ValueManager::Instance()->ChangeValue("WIN2", "A1设计征集奖金", 1000);
+            Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+        });
+        PlayRow(21053_row, "概率事件");
+    }
+
+    if (inputedText) inputedText->text.clear();
+    NewCreationData();
+    SetActive(UploadPricePanel, false);
+    SetActive(Panel_UiWork, false);
+    SetActive(Panel_NewProject, true);
+    是否个人项目进行中 = 0;
+}
+
+void ComputerPanelManager::DelectProject() {
+    是否个人项目进行中 = 0;
+    if (inputedText) inputedText->text.clear();
+}
+
+void ComputerPanelManager::AddPersonalUiWorkData(const std::string& name, const std::string& cls, int score,
+                                                 int likes, int alreadyLikes, int price, int sellNum,
+                                                 int alreadySellNum, int income) {
+    PersonalUiWorkDataListT.push_back({name, cls, score, likes, alreadyLikes, price, sellNum, alreadySellNum, income});
+}
+
+void ComputerPanelManager::NewCreationData() {
+    GameObject* item = CloneWorkItem(MyCreationAutolayout.get());
+    if (!item) return;
+    engine::Ref<GameObject> ref = item;
+    Later(this, [ref] { SetActive(ref, true); });
+    // The labels as they stand now: the next project may rename them before the fill runs.
+    PersonalUiWorkData d;
+    d.ProjectName = ProjectNameText ? ProjectNameText->text : 个人项目名称;
+    d.ProjectClass = ProjectClassText ? ProjectClassText->text : 个人项目类型;
+    d.ProjectScore = Score;
+    d.ProjectPrice = PriceInputedText ? engine::ParseInt(PriceInputedText->text).value_or(0) : 0;
+    Later(this, [this, ref, d] {
+        if (!ref) return;
+        FillWorkItem(ref.get(), d);
+        const PersonalUiWorkData r = ReadWorkItem(ref.get());
+        AddPersonalUiWorkData(r.ProjectName, r.ProjectClass, r.ProjectScore, r.ProjectLikes, r.ProjectAlreadyLikes,
+                              r.ProjectPrice, r.ProjectSellNum, r.ProjectAlreadySellNum, r.ProjectIncome);
+    });
+}
+
+void ComputerPanelManager::CreatePersonalUiWorkDataLooK() {
+    for (const PersonalUiWorkData& d : PersonalUiWorkDataListT) {
+        GameObject* item = CloneWorkItem(MyCreationAutolayout.get());
+        if (!item) return;
+        engine::Ref<GameObject> ref = item;
+        Later(this, [ref, d] {
+            if (!ref) return;
+            ref->SetActive(true);
+            FillWorkItem(ref.get(), d);
+        });
+    }
+}
+
+// ---- Per-round sales ----
+
+void ComputerPanelManager::UpdateSaleAndIncome() {
+    if (!MyCreationAutolayout || MyCreationAutolayout->children().size() < 2) return;
+    ValueManager* values = ValueManager::Instance();
+    PersonalUiWorkDataListT.clear();
+    int64_t likesTotal = 0, fameTotal = 0, unitsTotal = 0, amountTotal = 0;
+    const int rate = LikesToC1Rate > 0 ? LikesToC1Rate : 1;
+
+    for (const auto& child : MyCreationAutolayout->children()) {
+        GameObject* item = child.get();
+        if (!item->activeSelf()) continue;
+        const int S = ReadLabel(item, "ScoreNum");
+        const int P = ReadLabel(item, "PriceNum");
+        const std::string cls = ReadText(item, "ClassText");
+        int L = ReadLabel(item, "LikesNum");
+        int N = ReadLabel(item, "SaleNum");
+
+        SetLabel(item, "AlreadyCountedLikesNum", std::to_string(L));
+        const int oldL = L;
+        if (L < S / 8) {
+            const int d = engine::Random::Range(20, 30);
+            L += S / (8 * d);
+        }
+        SetLabel(item, "LikesNum", std::to_string(L));
+        likesTotal += L - oldL;
+
+        const int g = L / rate - oldL / rate;
+        if (g >= 1) {
+            values->currentC1Value += g;
+            values->UpdateValueText();
+            fameTotal += g;
+            values->名声回合增量 += g;
+        }
+
+        const double f = std::exp(-8.517e-6 * S);
+        const double h = std::exp(-2.0517e-5 * S);
+        float cap = static_cast<float>(P) * 0.25f;
+        if (cls == kMedium) cap = static_cast<float>(P) / 12.0f;
+        if (cls == kLarge) cap = static_cast<float>(P) / 30.0f;
+        const float x = engine::Random::Range(0.0f, cap);
+        const float worth = (1.0f + static_cast<float>(values->currentB1Value) / 12000.0f) * static_cast<float>(S);
+        const int64_t revenue = static_cast<int64_t>(P) * N;
+        if ((1.0 - f) * 3.0 + 1.0 >= x && static_cast<double>(worth) > static_cast<double>(revenue)) {
+            SetLabel(item, "AlreadyCountedSaleNum", std::to_string(N));
+            const int k = engine::Random::Range(minEveryDaySaleNum, maxEveryDaySaleNum + 1);
+            const int sold = engine::TruncToInt(((1.0 - h) * 10.0 + 1.0) * k);
+            N = engine::SaturatingAdd(N, sold);
+            SetLabel(item, "SaleNum", std::to_string(N));
+            SetLabel(item, "IncomeNum",
+                     std::to_string(engine::SaturateToInt(static_cast<double>(static_cast<int64_t>(P) * N))));
+            const int64_t earned = static_cast<int64_t>(P) * sold;
+            All_Income = engine::SaturateToInt(static_cast<double>(static_cast<int64_t>(All_Income) + earned));
+            amountTotal += earned;
+            unitsTotal += sold;
+        }
+        SetText(All_IncomeText, std::to_string(All_Income));
+        const PersonalUiWorkData r = ReadWorkItem(item);
+        AddPersonalUiWorkData(r.ProjectName, r.ProjectClass, r.ProjectScore, r.ProjectLikes, r.ProjectAlreadyLikes,
+                              r.ProjectPrice, r.ProjectSellNum, r.ProjectAlreadySellNum, r.ProjectIncome);
+    }
+
+    Ui_Manager* ui = Ui_Manager::Instance();
+    const bool any = likesTotal != 0 || fameTotal != 0 || unitsTotal != 0 || amountTotal != 0;
+    if (any && !(ui->WINDOWS_20 && ui->WINDOWS_20->activeSelf())) ui->Show_WINDOWS_20();
+    GameObject* report = ui->WINDOWS_20.get();
+    if (report && report->transform().childCount() > 0 && report->transform().GetChild(0)->childCount() > 0) {
+        engine::Transform* box = report->transform().GetChild(0)->GetChild(0);
+        const std::string texts[4] = {"收到点赞:" + std::to_string(likesTotal), "获得名声:" + std::to_string(fameTotal),
+                                      "售出数量:" + std::to_string(unitsTotal),
+                                      "总销售额:" + std::to_string(amountTotal)};
+        for (int i = 0; i < 4 && i < box->childCount(); ++i)
+            if (auto* t = box->GetChild(i)->gameObject()->GetComponent<engine::Text>()) t->text = texts[i];
+    }
+}
+
+void ComputerPanelManager::All_IncomeWithdraw(float 提现倍数) {
+    const float t = static_cast<float>(All_Income) * 提现倍数;
+    if (t == 0) {
+        PlayRow(20069_row);
+        return;
+    }
+    Toast("提现成功");
+    PlayRow(t < 1000 ? 20063_row : t < 3000 ? 20065_row : 20067_row);
+    ValueManager::Instance()->属性变更整合封装函数("WIN2", "A1:" + std::to_string(engine::TruncToInt(t)) + ";");
+    All_Income = 0;
+    SetText(All_IncomeText, "0");
+}
+
+// ---- Window tabs ----
+
+void ComputerPanelManager::打开UI设计面板() {
+    SetPressable(设计界面按钮1, false);
+    SetPressable(设计界面按钮2, true);
+    SetActive(个人设计作品面板, true);
+    SetActive(商业订单设计作品面板, false);
+    if (是否个人项目进行中 == 1) {
+        SetActive(Panel_NewProject, false);
+        SetActive(Panel_UiWork, true);
+    }
+}
+
+void ComputerPanelManager::Btn_ProjectType1Void() {
+    SetPressable(Btn_ProjectType1, false);
+    SetPressable(Btn_ProjectType2, true);
+}
+
+void ComputerPanelManager::Btn_ProjectType2Void() {
+    SetPressable(Btn_ProjectType2, false);
+    SetPressable(Btn_ProjectType1, true);
+    打开做单界面();
+}
+
+void ComputerPanelManager::打开做单界面() {
+    engine::NotBuiltYet("ComputerPanelManager.打开做单界面");
+}
+
+// ---- Equipment ----
+
+void ComputerPanelManager::更新设计界面的信息的函数() {
+    if (手绘板级别 >= 0 && 手绘板级别 <= 2) {
+        const int cost = 20 - 3 * 手绘板级别 - 设计师必备高效插件影响效果_体力消耗降低;
+        画图消耗体力 = cost;
+        改图消耗体力 = cost;
+    }
+    auto label = [](int c) { return "体力-" + std::to_string(c) + " 健康-2\n心情-3 美术+\n"; };
+    SetText(个人作品画图消耗体力文本, label(画图消耗体力));
+    SetText(做单项目画图体力消耗文本, label(画图消耗体力));
+    SetText(个人作品改图消耗体力文本, label(改图消耗体力));
+    SetText(做单项目改图体力消耗文本, label(改图消耗体力));
+}
+
+// ---- Not built yet ----
+
+void ComputerPanelManager::RandomCreateOrder() { engine::NotBuiltYet("ComputerPanelManager.RandomCreateOrder"); }
+
+void ComputerPanelManager::UpdateOrderTime() { engine::NotBuiltYet("ComputerPanelManager.UpdateOrderTime"); }
+
+void ComputerPanelManager::判断是否旷工的函数() { engine::NotBuiltYet("ComputerPanelManager.判断是否旷工的函数"); }
+
+void ComputerPanelManager::公务员发薪函数() { engine::NotBuiltYet("ComputerPanelManager.公务员发薪函数"); }
 
 void ComputerPanelManager::公务员每月上班打卡次数重置() {
     engine::NotBuiltYet("ComputerPanelManager.公务员每月上班打卡次数重置");
@@ -28,14 +689,16 @@ void ComputerPanelManager::考公万事屋界面每日更新内容() {
     engine::NotBuiltYet("ComputerPanelManager.考公万事屋界面每日更新内容");
 }
 
-void ComputerPanelManager::申请升职结果() {
-    engine::NotBuiltYet("ComputerPanelManager.申请升职结果");
+void ComputerPanelManager::申请升职结果() { engine::NotBuiltYet("ComputerPanelManager.申请升职结果"); }
+
+void ComputerPanelManager::更新上班备忘录数据的函数() {
+    engine::NotBuiltYet("ComputerPanelManager.更新上班备忘录数据的函数");
 }
 
-void ComputerPanelManager::更新上班备忘录数据的函数() { engine::NotBuiltYet("ComputerPanelManager.更新上班备忘录数据的函数"); }
+void ComputerPanelManager::更新福利待遇显示的函数() {
+    engine::NotBuiltYet("ComputerPanelManager.更新福利待遇显示的函数");
+}
 
-void ComputerPanelManager::更新福利待遇显示的函数() { engine::NotBuiltYet("ComputerPanelManager.更新福利待遇显示的函数"); }
-
-void ComputerPanelManager::更新设计界面的信息的函数() { engine::NotBuiltYet("ComputerPanelManager.更新设计界面的信息的函数"); }
-
-void ComputerPanelManager::更新游戏大厅界面信息的函数() { engine::NotBuiltYet("ComputerPanelManager.更新游戏大厅界面信息的函数"); }
+void ComputerPanelManager::更新游戏大厅界面信息的函数() {
+    engine::NotBuiltYet("ComputerPanelManager.更新游戏大厅界面信息的函数");
+}

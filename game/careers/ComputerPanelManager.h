@@ -1,39 +1,205 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "game/story/DialogRow.h"
+
+// One published design work.
+struct PersonalUiWorkData {
+    std::string ProjectName;
+    std::string ProjectClass;
+    int ProjectScore = 0;
+    int ProjectLikes = 0;
+    int ProjectAlreadyLikes = 0;
+    int ProjectPrice = 0;
+    int ProjectSellNum = 0;
+    int ProjectAlreadySellNum = 0;
+    int ProjectIncome = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PersonalUiWorkData, ProjectName, ProjectClass, ProjectScore,
+                                                ProjectLikes, ProjectAlreadyLikes, ProjectPrice, ProjectSellNum,
+                                                ProjectAlreadySellNum, ProjectIncome)
+
+// One order on the commercial board.
+struct 订单数据存储 {
+    std::string 订单编号;
+    std::string 项目类型;
+    int 目标评分 = 0;
+    int 交单时间 = 0;
+    int 订单报酬 = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(订单数据存储, 订单编号, 项目类型, 目标评分, 交单时间, 订单报酬)
 
 // The home computer: design career and civil-service job.
-class ComputerPanelManager : public engine::Component {
+class ComputerPanelManager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<ComputerPanelManager> _instance;
     static ComputerPanelManager* Instance() { return engine::FindOrCreateInstance(_instance, "ComputerPanelManager"); }
 
-    int 笔试成绩 = 0;
-    int 林婉静是否入职 = 0;
-    engine::Ref<engine::GameObject> 林婉静;
-    int 专业设计真彩显示器是否生效 = 0;
-    engine::Ref<engine::Image> win11面板;                         // the computer's screen image
-    std::string 原装win11面板, 专业设计真彩显示器win11面板;  // sprites
+    // The highest price a work may be uploaded at; price x units is counted in 64 bits.
+    static constexpr int kMaxWorkPrice = 99999;
 
-    int 判断你是否已入职的变量 = 0;
-    int 本月已上班打卡次数 = 0;
-    int 本月需上班打卡次数 = 0;
-    int 今天是否已上班 = 0;
-    int 今年累积旷工次数 = 0;
+    // ---- Design side (saved) ----
+    int 是否个人项目进行中 = 0;
+    std::string 个人项目名称;
+    std::string 个人项目类型;
+    int Score = 0;
+    int Scheduled = 0;
+    int targetSchedule = 0;
+    int 画图消耗体力 = 20;
+    int 改图消耗体力 = 20;
+    int LikesToC1Rate = 30;
+    int B1ToScore = 90;
+    int 设计通鉴生效数量 = 0;
+    float 设计通鉴效率 = 0.02f;
+    int 电脑级别 = 0;  // 0 ordinary, 1 high-end
+    int 手绘板级别 = 0;
+    int 专业设计真彩显示器是否生效 = 0;
+    float 专业设计真彩显示器影响系数 = 1.0f;
+    int 设计师必备高效插件是否生效 = 0;
     int 设计师必备高效插件生效时间 = 0;
+    int 设计师必备高效插件影响效果_体力消耗降低 = 0;
+    int 设计师必备高效插件影响效果_进度加速 = 0;
+    float 设计师必备高效插件影响效果_评分提高系数 = 1.0f;
+    float 工作室员工工作能力受插件影响系数 = 1.0f;
+    int 工作室员工订单进度受插件影响值 = 0;
+    int All_Income = 0;
+    std::vector<PersonalUiWorkData> PersonalUiWorkDataListT;
+    std::vector<订单数据存储> 订单数据存储ListT;
+    int ActiveOrderIndex = 0;
+    int OrderedIndex = 0;
+    int OrderCurrentScore = 0;
+    int OrderTargetScore = 0;
+    int OrderSchedule = 0;
+    int targetOrderSchedule = 0;
+    int OrderTime = 0;
+    int OrderTargetTime = 0;
+    int _OrderTargetTime = 0;
+    int _OrderTargetScore = 0;
+    int result_OrderIncome = 0;
+    int OrderNameNum = 0;
+    std::string 已接订单编号;
+    int 已接订单报酬 = 0;
+    std::string 已接订单类型;
+    int 玩游戏体力消耗 = 0;
+
+    // ---- Exam site (saved) ----
+    int 会员持续时间 = 0;
+    float 考公万事屋会员影响系数 = 1.0f;
+    int 每日模拟考试次数上限 = 1;
+    int 每日模拟考试次数 = 0;
+    int 已掌握题量 = 0;
+    int 自遗忘题量 = 0;
+    float 自遗忘题量系数 = 0;
     bool 是否扣除自遗忘题量 = false;
     int 每日在线做题次数 = 0;
-    int 面试时间 = 0;
+    int 在线做题体力消耗 = 15;
+    int 每日在线做题次数上限 = 0;
+    int 做题熟练度 = 0;
+    int 做题熟练度上限 = 5;
+    int 用于判断熟练度是否保持的值 = 0;
+    int 一本通生效数量 = 0;
+    int 考公题视频模拟辅助资料生效数量 = 0;
+    int 乒乓球路人指导的考公学习法 = 0;
     int 考公报名冷却回合数 = 0;
     int 考公报名持续时间和笔试回合数 = 0;
+    int 判断是否已报名的变量 = 0;
+    int 判断是否已考试的变量 = 0;
     int 出成绩时间 = 0;
+    int 是否已生成出成绩通知 = 0;
+    int 是否已出考公成绩 = 0;
+    int 考完试时已掌握题量 = 0;
+    int 笔试成绩 = 0;
+    int 面试时间 = 0;
+    int 面试坐姿 = 0;
+    int 面试进门细节 = 0;
+    int 判断是否已面试 = 0;
     int 面试出成绩时间 = 0;
+    int 面试成绩 = 0;
+    int 总成绩 = 0;
+    int 判断是否面试成功 = 0;
     int 入职时间 = 0;
-    int 辞退计时 = 0;
-    int 会员持续时间 = 0;
-    int 电脑级别 = 0;  // 0 ordinary, 1 high-end
+    int 是否通知前往考试 = 0;
 
+    // ---- Civil-service job (saved) ----
+    int 判断你是否已入职的变量 = 0;
+    int 今天是否已上班 = 0;
+    int 本月已上班打卡次数 = 0;
+    int 本月需上班打卡次数 = 0;
+    int 请假次数 = 0;
+    int 连续旷工次数 = 0;
+    int 今年累积旷工次数 = 0;
+    int 职称级别 = 0;
+    bool 是否升职 = false;
+    std::string 公务员职称;
+    int 公务员月薪 = 0;
+    int 绩效月薪 = 0;
+    int 住房补贴 = 0;
+    float 购房优惠百分比 = 0;
+    int 当前升职称通过率 = 0;
+    int 是否提交升职申请 = 0;
+    int 辞退计时 = 0;
+    bool 是否被辞退过 = false;
+    int 林婉静是否入职 = 0;
+
+    // ---- Scene values and references (not saved) ----
+    int minEveryDaySaleNum = 1, maxEveryDaySaleNum = 3;
+    engine::Ref<engine::GameObject> 林婉静;
+    engine::Ref<engine::Image> win11面板;                    // the computer's screen image
+    std::string 原装win11面板, 专业设计真彩显示器win11面板;  // sprites
+
+    engine::Ref<engine::InputField> inputedText, PriceInputedText;
+    engine::Ref<engine::Text> PricePlaceholderText;
+    engine::Ref<engine::Text> ProjectNameText, ProjectNameText2, ProjectClassText, ScoreText, ScheduleText;
+    engine::Ref<engine::Slider> ScheduleSlider;
+    engine::Ref<engine::Button> Btn_Painting, Btn_Revise, Btn_Upload, Btn_ProjectType1, Btn_ProjectType2;
+    engine::Ref<engine::Button> 设计界面按钮1, 设计界面按钮2;
+    engine::Ref<engine::GameObject> Panel_Design, 个人设计作品面板, 商业订单设计作品面板, InputNamePanel,
+        SelectProjectCalssPanel, SelectProjectClass, Panel_NewProject, Btn_NewProject, Panel_UiWork,
+        UploadPricePanel, 我的作品面板;
+    engine::Ref<engine::GameObject> 个人作品_登录页进度可视化, 个人作品_首页进度可视化, 个人作品_个人中心进度可视化;
+    engine::Ref<engine::GameObject> MyCreationAutolayout;  // first child: the hidden work-item template
+    engine::Ref<engine::Text> All_IncomeText;
+    engine::Ref<engine::Text> 个人作品画图消耗体力文本, 个人作品改图消耗体力文本, 做单项目画图体力消耗文本,
+        做单项目改图体力消耗文本;
+    // Panels of later pages of the window, hidden in the first frame.
+    engine::Ref<engine::GameObject> Panel_OrderUiWork, Panel_Design_OrderProject, 考公万事屋面板, Panel_WeTeam,
+        成绩显示面板;
+    // Exam-site membership display.
+    engine::Ref<engine::Text> 会员名;
+    engine::Ref<engine::Image> 会员头像;
+    engine::Ref<engine::GameObject> 会员剩余时间展示;
+    std::string 普通头像, vip头像;
+
+    std::string SaveTypeName() const override { return "ComputerPanelManager"; }
+    void DeclareSavedFields(engine::SaveFields& f) override;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // ---- Personal design works ----
+    void Btn_InputProjectName_Next();
+    void Btn_SelectClass(const std::string& Class);
+    void Btn_Painting_Click();
+    void Btn_Revise_Click();
+    void Btn_Upload_Click();
+    void DelectProject();
+    void 打开UI设计面板();
+    void Btn_ProjectType1Void();
+    void Btn_ProjectType2Void();
+    void AddPersonalUiWorkData(const std::string& name, const std::string& cls, int score, int likes,
+                               int alreadyLikes, int price, int sellNum, int alreadySellNum, int income);
+    void NewCreationData();
+    void CreatePersonalUiWorkDataLooK();
+    void UpdateSaleAndIncome();
+    void All_IncomeWithdraw(float 提现倍数);
+    // The score one drawing or revising adds, for a uniform draw `r` and a size label.
+    int ScoreGain(int r, const std::string& projectClass) const;
+
+    // ---- Round pipeline and computer-window steps ----
     void RandomCreateOrder();
     void UpdateOrderTime();
     void 判断是否旷工的函数();
@@ -46,4 +212,11 @@ public:
     void 更新福利待遇显示的函数();
     void 更新设计界面的信息的函数();
     void 更新游戏大厅界面信息的函数();
+    void 打开做单界面();
+
+private:
+    // Shared tail of drawing and revising: the score gain, the inspiration roll and the unlock.
+    void AddScoreAndInspire(int drawMin, int drawMax, int cost, const char* inspiredText, const DialogRow rows[3]);
+    void SetPricePlaceholder();
+    void ShowProgressPictures();
 };

@@ -15,6 +15,7 @@ public:
     int RandomEvent1Time = 0;
     int RandomEvent7Time = 0;   // power cut
     int RandomEvent9Time = 0;   // taxi prices up
+    int RandomEvent12Time = 0;  // design contest
     int RandomEvent13Time = 0;  // rainstorm
     int RandomEvent8Time = 0;   // gifts on sale
     int RandomEvent14Time = 0;  // vegetable prices up
