@@ -74,7 +74,7 @@ GameObject* BuildWorkItemTemplate(GameObject* list) {
 
 // Project page: the new-project steps, the open project with its drawing buttons, and the upload.
 void BuildPersonalWorks(GameObject* design, ComputerPanelManager* c) {
-    GameObject* page = Box(design, "个人设计作品面板", {0, -40}, {1540, 740});
+    GameObject* page = Box(design, "个人设计作品面板", {0, -40}, {1540, 720});
     c->个人设计作品面板 = page;
 
     GameObject* fresh = Box(page, "Panel_NewProject", {0, 0}, {1500, 700});
@@ -162,16 +162,16 @@ void BuildPersonalWorks(GameObject* design, ComputerPanelManager* c) {
 
 // The list of published works with the income and its withdraw button.
 void BuildMyWorks(GameObject* window, ComputerPanelManager* c) {
-    GameObject* mine = Panel(window, "我的作品面板", {0, 0}, {1560, 900}, false);
+    GameObject* mine = Panel(window, "我的作品面板", {0, -50}, {1560, 840}, false);
     c->我的作品面板 = mine;
-    Label(mine, "Title", "我的作品", {0, 400}, {400, 60});
-    GameObject* list = Box(mine, "MyCreationAutolayout", {0, 40}, {1400, 620});
+    Label(mine, "Title", "我的作品", {0, 370}, {400, 60});
+    GameObject* list = Box(mine, "MyCreationAutolayout", {0, 30}, {1400, 600});
     c->MyCreationAutolayout = list;
     BuildWorkItemTemplate(list);
-    Label(mine, "IncomeCaption", "待提现收入", {-300, -360}, {240, 60});
-    c->All_IncomeText = Label(mine, "All_IncomeText", "0", {-100, -360}, {200, 60});
-    OnClick(MakeButton(mine, "Btn_Withdraw", "提现", {150, -360}), [] { Computer()->All_IncomeWithdraw(1.0f); });
-    OnClick(MakeButton(mine, "Btn_Back", "返回桌面", {550, -360}), [] { Toggle(Computer()->我的作品面板, false); });
+    Label(mine, "IncomeCaption", "待提现收入", {-300, -350}, {240, 60});
+    c->All_IncomeText = Label(mine, "All_IncomeText", "0", {-100, -350}, {200, 60});
+    OnClick(MakeButton(mine, "Btn_Withdraw", "提现", {150, -350}), [] { Computer()->All_IncomeWithdraw(1.0f); });
+    OnClick(MakeButton(mine, "Btn_Back", "返回桌面", {550, -350}), [] { Toggle(Computer()->我的作品面板, false); });
 }
 
 // The computer window: a desktop with the design software and the works list.
@@ -184,7 +184,7 @@ void BuildComputerWindow(SceneContext& ctx, ComputerPanelManager* c, Ui_Manager*
     c->win11面板->sprite = c->原装win11面板;
 
     GameObject* desk = Box(window, "桌面", {0, 0}, {1600, 960});
-    const auto at = layout::Row(3, {0, 400}, 300);
+    const auto at = layout::Row(3, {0, 430}, 300);
     OnClick(MakeButton(desk, "Btn_设计软件", "设计软件", at[0]), [] {
         Toggle(Computer()->Panel_Design, true);
         Computer()->打开UI设计面板();
@@ -192,12 +192,12 @@ void BuildComputerWindow(SceneContext& ctx, ComputerPanelManager* c, Ui_Manager*
     OnClick(MakeButton(desk, "Btn_我的作品", "我的作品", at[1]), [] { Toggle(Computer()->我的作品面板, true); });
     OnClick(MakeButton(desk, "Btn_关机", "关机", at[2]), [] { Ui_Manager::Instance()->Hide_WINDOWS_11(); });
 
-    GameObject* design = Panel(window, "Panel_Design", {0, 0}, {1560, 900}, false);
+    GameObject* design = Panel(window, "Panel_Design", {0, -50}, {1560, 840}, false);
     c->Panel_Design = design;
-    Button* personal = MakeButton(design, "设计界面按钮1", "个人作品", {-620, 400}, {220, 70});
+    Button* personal = MakeButton(design, "设计界面按钮1", "个人作品", {-620, 370}, {220, 70});
     c->设计界面按钮1 = personal;
     OnClick(personal, [] { Computer()->打开UI设计面板(); });
-    OnClick(MakeButton(design, "Btn_Back", "返回桌面", {640, 400}, {220, 70}),
+    OnClick(MakeButton(design, "Btn_Back", "返回桌面", {640, 370}, {220, 70}),
             [] { Toggle(Computer()->Panel_Design, false); });
     BuildPersonalWorks(design, c);
     BuildMyWorks(window, c);
