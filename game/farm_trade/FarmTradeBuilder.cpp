@@ -6,6 +6,7 @@
 #include "game/farm_trade/CommodityManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
 #include "game/farm_trade/JiajuFunctionManager.h"
+#include "game/farm_trade/PlantingManager.h"
 #include "game/scenes/Layout.h"
 #include "game/town/MapsSwitchManager.h"
 
@@ -243,6 +244,70 @@ void BuildFurniture() {
     }
 }
 
+// A plot: tag "NPC", a collider, the bubble at child 0/0/1 (a slider with the status text as its
+// fourth child and the not-rented label as its fifth), the touch bubble and the crop picture.
+GameObject* Plot(GameObject* place, const std::string& name, float x, bool rentable) {
+    GameObject* o = GameObject::Create(name, place);
+    o->tag = "NPC";
+    o->transform().localPosition = {x, -1.9f, 0.2f};
+    o->AddComponent<engine::BoxCollider2D>()->size = {2.4f, 1.2f};
+    GameObject* frame = GameObject::Create("气泡框", GameObject::Create("气泡", o));
+    frame->transform().localPosition = {0, 1.4f, 0};
+    GameObject::Create("背景", frame);
+    GameObject* bubble = GameObject::Create("土地气泡", frame);
+    auto* slider = bubble->AddComponent<engine::Slider>();
+    slider->minValue = 0;
+    slider->maxValue = 100;
+    GameObject::Create("底", bubble);
+    GameObject::Create("进度", bubble);
+    GameObject::Create("边", bubble);
+    GameObject::Create("状态", bubble)->AddComponent<engine::Text>()->text = "待开垦";
+    GameObject* label = GameObject::Create("未租用", bubble);
+    label->AddComponent<engine::Text>()->text = rentable ? "可租用" : "可承租";
+    label->SetActive(rentable);
+    GameObject* touch = GameObject::Create("TakingBubble", o);
+    auto* anim = touch->AddComponent<engine::Animation>();
+    anim->clip = "TakingBubble";
+    anim->playAutomatically = false;
+    return o;
+}
+
+// Plots 1 to 3 lie by the old house, plot 4 is the big farmland with its two notice boards.
+void BuildPlots() {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    auto* farm = GameObject::Create("PlantingManager")->AddComponent<PlantingManager>();
+    PlantingManager::_instance = farm;
+    GameObject* hometown = maps->Hometown.get();
+    GameObject* big = maps->BigFarmland.get();
+    engine::Ref<GameObject> PlantingManager::*plots[] = {&PlantingManager::作物1_NPC物体, &PlantingManager::作物2_NPC物体,
+                                                          &PlantingManager::作物3_NPC物体, &PlantingManager::作物4_NPC物体};
+    const float xs[] = {-4.0f, 0.5f, 4.0f, 2.0f};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* place = i < 3 ? hometown : big;
+        if (!place) continue;
+        GameObject* plot = Plot(place, "NPC_Planting" + std::to_string(i + 1), xs[i], i > 0);
+        farm->*plots[i] = plot;
+        GameObject* picture = GameObject::Create("P" + std::to_string(i + 1) + "_ShowPlanting", plot);
+        farm->ShowPlanting[i] = picture->AddComponent<engine::SpriteRenderer>();
+    }
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    store->_NPC_Planting1 = farm->作物1_NPC物体;
+    store->_NPC_Planting2 = farm->作物2_NPC物体;
+    store->_NPC_Planting3 = farm->作物3_NPC物体;
+    if (!big) return;
+    for (const char* name : {"NPC_Billboard", "NPC_Billboard承租后"}) {
+        GameObject* board = GameObject::Create(name, big);
+        board->tag = "NPC";
+        board->transform().localPosition = {-4.0f, -1.5f, 0};
+        board->AddComponent<engine::BoxCollider2D>()->size = {1.4f, 2.4f};
+        GameObject* face = GameObject::Create("告示", board);
+        auto* anim = face->AddComponent<engine::Animation>();
+        anim->clip = "TakingBubble";
+        anim->playAutomatically = false;
+        (std::string(name) == "NPC_Billboard" ? farm->NPC_Billboard : farm->NPC_Billboard承租后) = board;
+    }
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -251,6 +316,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildShopDetail();
     BuildScrapPickups(ctx);
     BuildFurniture();
+    BuildPlots();
     GameObject::Create("JiajuFunctionManager")->AddComponent<JiajuFunctionManager>();
 }
 
