@@ -194,7 +194,7 @@ constexpr ScrapArea kScrapAreas[] = {
 };
 
 // The pickup template stays hidden under the world; each spawn area is a one-unit square
-// scaled to the strip, a little below the walking line.
+// scaled to the strip, on the ground below the people and doors so a pickup never covers them.
 void BuildScrapPickups(SceneContext& ctx) {
     BackPackManager* bag = BackPackManager::Instance();
     GameObject* tpl = GameObject::Create("废品预制体", ctx.world);
@@ -207,8 +207,8 @@ void BuildScrapPickups(SceneContext& ctx) {
         GameObject* place = (maps->*a.place).get();
         if (!place) continue;
         GameObject* area = GameObject::Create("生成废品的范围", place);
-        area->transform().localPosition = {(a.xMin + a.xMax) / 2, -2.0f, 0};
-        area->transform().localScale = {a.xMax - a.xMin, 0.6f, 1};
+        area->transform().localPosition = {(a.xMin + a.xMax) / 2, -3.3f, 0};
+        area->transform().localScale = {a.xMax - a.xMin, 0.4f, 1};
     }
 }
 

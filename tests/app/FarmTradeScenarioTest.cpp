@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/farm_trade/BackPackManager.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/farm_trade/CommodityManager.h"
+#include "game/farm_trade/ItemAndShopManager.h"
+#include "game/farm_trade/PlantingManager.h"
 #include "game/town/MapsSwitchManager.h"
 
 namespace {
@@ -41,6 +45,24 @@ protected:
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
         return session_->Screen();
     }
+    // Reads talk rows and closes the event card and the value-change window.
+    std::string CloseAll(std::string s) {
+        for (int i = 0; i < 30; ++i) {
+            std::smatch next;
+            if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] （按钮）")))
+                s = Do("p " + next[1].str());  // the talk window's continue area
+            else if (Has(s, "确定"))
+                s = Do("p 确定");
+            else if (Has(s, "点击任意位置关闭") || Has(s, "概率事件"))
+                s = Do("p 1");
+            else if (Has(s, "体力快见底了") || Has(s, "身体快撑不住了"))
+                s = Do("w 3");  // the tiredness hints go by themselves
+            else
+                break;
+            s = Do("w 1.2");
+        }
+        return s;
+    }
     std::string dataDir_;
     std::unique_ptr<host::Session> session_;
 };
@@ -67,6 +89,72 @@ TEST_F(FarmTradeScenarioTest, BackpackDetailsAndScrapOnTheMarketFromANewGame) {
     const int pickups = Count(s, "地上的废品");
     EXPECT_GE(pickups, 3) << s;
     EXPECT_LE(pickups, 5) << s;
+}
+
+// The home plot through a whole crop over five days: reclaim on two days, sow, maintain on the
+// three days after, harvest. The old house opens with the story and the first tools come with
+// the farm-site people; the scenario gives both as those would.
+TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
+    std::string s = Do("p 新游戏");
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    maps->判断旧宅地图是否激活的值 = 1;
+    maps->旧宅地图激活();
+    A2_SceneObjectManager::Instance()->农具级别 = 1;
+    PlantingManager* farm = PlantingManager::Instance();
+    auto plot = [farm] { return *farm->找到土地("NPC_Planting1"); };
+    auto travel = [&](const char* place) {
+        s = Do("t 门");
+        s = Do(std::string("p ") + place);
+        s = CloseAll(s);
+    };
+    auto sleep = [&] {
+        travel("家");
+        ASSERT_TRUE(maps->Home->activeSelf()) << s;
+        s = Do("t 床");
+        s = Do("w 0.5");
+        s = Do("p 睡觉");
+        s = Do("p 下一步");
+        s = Do("p 进入下一回合");
+        s = CloseAll(s);
+    };
+    // Touches the plot and presses the option whose title begins with `option`.
+    auto work = [&](const char* option) {
+        s = Do("t 老宅旁的自留地");
+        ASSERT_TRUE(Has(s, option)) << s;
+        s = Do("w 0.5");
+        s = Do(std::string("p ") + option);
+        s = CloseAll(s);
+    };
+
+    for (int day = 0; day < 2; ++day) {
+        travel("老家旧宅");
+        ASSERT_TRUE(maps->Hometown->activeSelf()) << s;
+        work("开垦土地");
+        if (day == 0) sleep();
+    }
+    EXPECT_EQ(plot().土地阶段, "开垦完成");
+    work("播种: 蔬菜");
+    EXPECT_EQ(plot().已种植作物, "蔬菜");
+    s = Do("t 老宅旁的自留地");
+    EXPECT_TRUE(Has(s, "不需要维护")) << s;
+    s = Do("w 0.5");
+    s = Do("p 不需要维护");
+    s = Do("p 关闭");
+    sleep();
+
+    // Each night the crop becomes due; three maintenances ripen the vegetables.
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE(day);
+        travel("老家旧宅");
+        engine::Random::Script({0, 1});  // the option's pick, then no card
+        work("普通维护");
+        engine::Random::ClearScript();
+        if (day < 2) sleep();
+    }
+    EXPECT_EQ(plot().种植进度, 99);
+    work("收获作物");
+    EXPECT_EQ(plot().已种植作物, "无");
+    EXPECT_GE(ItemAndShopManager::Instance()->根据物品名字找到数据类中的数据("应季蔬菜")->物品数量, 35);
 }
 
 }  // namespace

@@ -460,6 +460,12 @@ TEST_F(WarehouseTest, ScrapRespawnsEachRoundWithinEachMapsRange) {
                 EXPECT_LE(at.y, c.y + s.y / 2);
                 EXPECT_FLOAT_EQ(at.z, -5);
                 EXPECT_EQ(p->tag, "NPC");
+                // A pickup lies in front of everything: it must never cover a door or a person.
+                const engine::Rect2D r = p->GetComponent<engine::BoxCollider2D>()->bounds();
+                for (auto* c : map->GetComponentsInChildren<engine::Collider2D>(true)) {
+                    if (c->gameObject()->name == "废品预制体") continue;
+                    EXPECT_FALSE(r.Overlaps(c->bounds())) << c->gameObject()->name;
+                }
             }
         }
     }
