@@ -406,13 +406,14 @@ void BuildTaskObjects(SceneContext& ctx) {
     tm->任务信息csv文件 = LoadTable("tables/tasks.csv");
     tm->完成任务打勾图标 = "完成任务打勾图标";
 
-    engine::GameObject* bar = layout::Panel(ctx.canvas, "任务栏", {-700, 160}, {500, 520});
+    // Below the 属性 button (top edge at y 320, the button starts at 340), so both stay pressable.
+    engine::GameObject* bar = layout::Panel(ctx.canvas, "任务栏", {-650, 110}, {500, 420});
     tm->任务栏 = bar;
-    engine::GameObject* container = engine::GameObject::CreateUI("任务行容器", bar, {0, -20}, {480, 460});
+    engine::GameObject* container = engine::GameObject::CreateUI("任务行容器", bar, {0, -20}, {480, 380});
     tm->任务行容器 = container;
 
     // Row: child 0 the tick, child 1 the text, child 2 holding the rounds-left label.
-    engine::GameObject* row = layout::Panel(bar, "任务行", {0, 200}, {480, 70}, false);
+    engine::GameObject* row = layout::Panel(bar, "任务行", {0, 150}, {480, 70}, false);
     engine::GameObject::CreateUI("打勾图标", row, {-215, 0}, {40, 40})->AddComponent<engine::Image>();
     layout::Label(row, "任务文本", "", {-10, 0}, {360, 60});
     engine::GameObject* rounds = engine::GameObject::CreateUI("剩余回合", row, {205, 0}, {60, 60});

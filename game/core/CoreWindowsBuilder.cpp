@@ -193,7 +193,8 @@ void BuildSmallWindows(SceneContext& ctx, Ui_Manager* ui) {
     const auto devAt = layout::Column(4, {0, 200}, 110);
     for (size_t i = 0; i < std::size(devOps); ++i)
         Bind(MakeButton(dev, devOps[i].first, devOps[i].first, devAt[i], {300, 80}), devOps[i].second);
-    Button* devToggle = MakeButton(ctx.canvas, "是否显示测试按钮", "测试", {900, 380}, {100, 80});
+    // Clear of the sound toggles at the top right.
+    Button* devToggle = MakeButton(ctx.canvas, "是否显示测试按钮", "测试", {900, 220}, {100, 80});
     Bind(devToggle, &Ui_Manager::是否显示测试按钮);
     devToggle->gameObject()->SetActive(A1_ScriptManager::Instance()->调试模式);
 }

@@ -23,6 +23,29 @@ void BuildMenu(engine::Scene&) {
     core::BuildMenuScene(ctx);
 }
 
+namespace {
+
+// Windows that other windows open, moved above everything else in this order, so that whatever a
+// window opens is drawn (and pressed) above it: the options and their results over the map, the
+// phone and the panels; talk windows over cards and offers; help texts over the attribute panel;
+// the endings over all of the game; the transitions over the endings; toasts last.
+constexpr const char* kStackedLast[] = {
+    "WINDOWS_2", "WINDOWS_2_NPC", "WINDOWS_2_Return", "WINDOWS_7", "WINDOWS_14_RandomFeedback",
+    "WINDOWS_14_new", "WINDOWS_16", "WINDOWS_1_new", "WINDOWS_1", "通用文本介绍窗口", "得病弹窗",
+    "首次低心情低健康提示", "RewardedVideoWindow", "OutComeConfirmWindwos", "OutCome", "NextRoundAnimation",
+    "PassAnimation_In", "PassAnimation_Out", "GlobalPrompt",
+};
+
+void StackWindows(engine::GameObject* canvas) {
+    for (const char* name : kStackedLast)
+        if (engine::GameObject* w = canvas->FindChild(name))
+            w->transform().SetAsLastSibling();
+        else
+            engine::Log::Warning(std::string("窗口层级: 画布上没有 ") + name);
+}
+
+}  // namespace
+
 void BuildMainScene(engine::Scene&) {
     SceneContext ctx = MakeSceneRoots();
     // Table-owning managers come before save_manager, so the save is loaded after the tables.
@@ -33,6 +56,7 @@ void BuildMainScene(engine::Scene&) {
     careers::BuildMainScene(ctx);
     phone::BuildMainScene(ctx);
     platform::BuildMainScene(ctx);
+    StackWindows(ctx.canvas);
     core::BuildSaveManager(ctx);
 }
 

@@ -137,11 +137,14 @@ void BuildEndings(SceneContext& ctx) {
     engine::GameObject* text =
         layout::Panel(ctx.canvas, "OutCome", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
     om->OutCome = text;
-    text->AddComponent<engine::Button>()->onClick.AddPersistentListener(
-        [om = engine::Ref<Outcome_Manager>(om)] {
-            if (om) om->结局文本窗口直接显示全文本();
-        });
-    engine::Text* content = layout::Label(text, "OutComeContent", "", {0, 40}, {1600, 900});
+    // A press anywhere on the text reveals it all; the way back to the menu is a sibling drawn
+    // above that area, never a button inside another button.
+    engine::Button* reveal = layout::MakeButton(text, "结局文本区域", "", {0, 0},
+                                                {layout::kScreenWidth, layout::kScreenHeight});
+    reveal->onClick.AddPersistentListener([om = engine::Ref<Outcome_Manager>(om)] {
+        if (om) om->结局文本窗口直接显示全文本();
+    });
+    engine::Text* content = layout::Label(reveal->gameObject(), "OutComeContent", "", {0, 40}, {1600, 900});
     content->gameObject()->AddComponent<engine::TypingText>();
     om->OutComeContent = content;
     engine::Button* close =

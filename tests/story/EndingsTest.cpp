@@ -4,6 +4,7 @@
 
 #include "core/GameFixture.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "game/core/DataManager.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/RoundManager.h"
@@ -18,6 +19,11 @@ using engine::GameObject;
 using engine::Runtime;
 
 namespace {
+
+engine::Vector2 Centre(const GameObject& o) {
+    const engine::ScreenRect r = engine::GetScreenRect(o.transform());
+    return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+}
 
 // The ending windows as the story builder makes them, with the clock, the attributes and the
 // relationship state the standard ending reads.
@@ -218,9 +224,29 @@ TEST_F(EndingsTest, PressOnTheTextRevealsItAll) {
     om->Btn_LookOutCome->Press();
     auto* typing = om->OutComeContent->gameObject()->GetComponent<engine::TypingText>();
     ASSERT_TRUE(typing->isTyping());
-    om->OutCome->GetComponent<engine::Button>()->Press();
+    // A press on the text, as the pointer gives it.
+    EXPECT_TRUE(engine::EventSystem::RoutePress(Centre(*om->OutComeContent->gameObject())));
     EXPECT_FALSE(typing->isTyping());
     EXPECT_EQ(typing->visibleCharacters(), typing->totalCharacters());
+}
+
+// After reading, the close hint is a control of its own that the pointer reaches: back to the menu.
+TEST_F(EndingsTest, TheReadEndingIsLeftThroughItsCloseControl) {
+    om->OutCome1();
+    om->Btn_LookOutCome->Press();
+    Runtime::Get().RunFor(5.1, 0.05f);
+    ASSERT_TRUE(om->CloseTipsText->activeInHierarchy());
+    const engine::Vector2 at = Centre(*om->CloseTipsText);
+    const auto hits = engine::EventSystem::RaycastUI(at);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_TRUE(hits.front().gameObject == om->CloseTipsText.get() ||
+                hits.front().gameObject->parent() == om->CloseTipsText.get());
+    // The text area is no ancestor of it, so nothing above the close control takes the press.
+    for (engine::GameObject* o = om->CloseTipsText->parent(); o; o = o->parent())
+        EXPECT_EQ(o->GetComponent<engine::Button>(), nullptr) << o->name;
+    EXPECT_TRUE(engine::EventSystem::RoutePress(at));
+    Runtime::Get().Step(0.01f);
+    EXPECT_EQ(Runtime::Get().activeSceneName(), "Menu");
 }
 
 TEST_F(EndingsTest, ALaterEndingReplacesTextsAndHandlers) {
