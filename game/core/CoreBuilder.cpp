@@ -271,7 +271,8 @@ void BuildGlobalPrompt(SceneContext& ctx) {
                                                                  {0, 200}, {900, 120});
     container->AddComponent<AutoRefreshLayout>();
     engine::GameObject* templ = layout::Panel(container, GlobalPromptManagger::kTemplateName, {0, 0}, {900, 120});
-    templ->AddComponent<engine::CanvasGroup>();
+    // Toasts lie above every window but never take a press meant for the window under them.
+    templ->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
     templ->AddComponent<GlobalPromptAutoDestroy>();
     layout::Label(templ, "Text", "", {0, 0}, {860, 100});
     templ->SetActive(false);

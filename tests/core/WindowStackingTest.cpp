@@ -87,9 +87,28 @@ protected:
     }
 };
 
-TEST_F(WindowStackingTest, ToastsAreDrawnAboveEverything) {
+TEST_F(WindowStackingTest, ToastsAreDrawnAboveEverythingAndTakeNoPress) {
     Fresh();
     EXPECT_EQ(canvas->children().back()->name, GlobalPromptManagger::kContainerName);
+    // A toast over the centre of the screen leaves a button there pressable.
+    Ui_Manager::Instance()->UserValuePanel->SetActive(true);
+    GameObject* close = canvas->FindChild("UserValuePanel/CloseBtn");
+    ASSERT_NE(close, nullptr);
+    GlobalPromptManagger::Instance()->CreateGlobalPrompt("测试提示");
+    Frames(2);
+    GameObject* box = canvas->FindChild(GlobalPromptManagger::kContainerName);
+    ASSERT_GE(box->transform().childCount(), 2);
+    // Put the toast right over the button.
+    GameObject* toast = box->transform().GetChild(box->transform().childCount() - 1)->gameObject();
+    ASSERT_TRUE(toast->activeSelf());
+    const engine::Vector2 at = Centre(*close);
+    const engine::Vector2 toastAt = Centre(*toast);
+    engine::Vector3 p = toast->transform().position();
+    p.x += at.x - toastAt.x;
+    p.y += at.y - toastAt.y;
+    toast->transform().setPosition(p);
+    ASSERT_TRUE(engine::GetScreenRect(toast->transform()).Contains(at));
+    EXPECT_EQ(TopmostButtonAt(at), close->GetComponent<Button>());
 }
 
 TEST_F(WindowStackingTest, WhatAWindowsButtonsOpenIsPressable) {
