@@ -16,6 +16,7 @@
 #include "game/town/NPC_Refrigerator.h"
 #include "game/town/EventCard.h"
 #include "game/town/TownJobsBuilder.h"
+#include "game/town/TownStreetBuilder.h"
 
 namespace game::town {
 
@@ -268,6 +269,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildPlaceDoors(*maps);
     npc::SetEventCardPictures();
     BuildJobPeople(ctx);
+    BuildStreetPeople(ctx);
 }
 
 }  // namespace game::town

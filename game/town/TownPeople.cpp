@@ -5,11 +5,11 @@
 
 namespace npc {
 
-engine::GameObject* PlacePerson(engine::GameObject* place, const std::string& name, float x) {
+engine::GameObject* PlacePerson(engine::GameObject* place, const std::string& name, float x, float width) {
     engine::GameObject* o = engine::GameObject::Create(name, place);
     o->tag = "NPC";
     o->transform().localPosition = {x, -1.5f, 0};
-    o->AddComponent<engine::BoxCollider2D>()->size = {1.6f, 2.4f};
+    o->AddComponent<engine::BoxCollider2D>()->size = {width, 2.4f};
     engine::GameObject* bubble = engine::GameObject::Create("TakingBubble", o);
     bubble->transform().localPosition = {0, 1.6f, 0};
     auto* anim = bubble->AddComponent<engine::Animation>();
