@@ -61,9 +61,12 @@ void BuildStreetPeople(SceneContext&) {
         {&A2_SceneObjectManager::政务中心路人甲3, &A2_SceneObjectManager::_NPC_政务中心路人甲3, "政务中心路人甲3", "NPC_路人甲3"},
         {&A2_SceneObjectManager::政务中心路人甲4, &A2_SceneObjectManager::_NPC_政务中心路人甲4, "政务中心路人甲4", "NPC_路人甲4"},
     };
+    // Until the round's placement moves them, they stand apart.
+    const float standApart[] = {-1.7f, -0.6f, 0.6f, 1.7f};
     if (GameObject* gov = maps->GovernmentCenter.get()) {
-        for (const PasserBy& p : passersBy) {
-            GameObject* figure = Figure(gov, p.figureName, 0);
+        for (size_t i = 0; i < std::size(passersBy); ++i) {
+            const PasserBy& p = passersBy[i];
+            GameObject* figure = Figure(gov, p.figureName, standApart[i]);
             store->*p.figure = figure;
             store->*p.touchable = npc::PlacePerson(figure, p.name, 0, 0.7f);
             (store->*p.touchable)->AddComponent<NPC_LuRenJia>();
