@@ -4,6 +4,8 @@
 
 #include "app/Session.h"
 #include "engine/Engine.h"
+#include "engine/Preferences.h"
+#include "app/Screen.h"
 #include "game/core/RoundManager.h"
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
@@ -55,6 +57,62 @@ TEST_F(SaveScenarioTest, NewGameOneRoundQuitThenContinue) {
     EXPECT_EQ(RoundManager::Instance()->Round, 2);
     EXPECT_EQ(ValueManager::Instance()->currentC3Value, 2468);
     EXPECT_TRUE(TaskManager::Instance()->检测是否在进行指定任务("13"));
+}
+
+// Two rounds slept through as a player does, then the record of the menu is damaged while the game
+// is closed: the next start keeps the autosave, tells where the damaged record went, and the
+// player continues into round 3.
+TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThree) {
+    host::Session& first = Start();
+    const auto Do = [&](const std::string& command) {
+        const host::CommandOutcome outcome = session->Execute(command);
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session->Screen();
+        return session->Screen();
+    };
+    const auto CloseDialogs = [&] {
+        for (int i = 0; i < 30; ++i) {
+            if (host::HasWindow(session->Capture(), "WINDOWS_1")) {
+                Do("p Btn_Next");
+            } else if (host::HasWindow(session->Capture(), "WINDOWS_14_RandomFeedback")) {
+                Do("w 1.2");
+                Do("p WIN14_CloseBtn");
+            } else if (host::HasWindow(session->Capture(), "WINDOWS_2_Return")) {
+                Do("p 确定");
+            } else {
+                break;
+            }
+        }
+    };
+    Do("p 新游戏");
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+    for (int round = 1; round <= 2; ++round) {
+        CloseDialogs();
+        ASSERT_NE(Do("t NPC_Bed").find("睡觉"), std::string::npos);
+        Do("p 睡觉");
+        Do("p 下一步");
+        Do("p 进入下一回合");
+        Do("w 3");
+    }
+    CloseDialogs();
+    ASSERT_EQ(RoundManager::Instance()->Round, 3);
+    EXPECT_TRUE(first.Execute("quit").quit);
+    session.reset();
+    engine::Runtime::Reset();
+
+    engine::Preferences::SetString("0", "{\"es3存档索引\": 1, 成就");
+    ASSERT_TRUE(engine::Preferences::Flush());
+    engine::Preferences::Close();
+
+    Start();
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
+    const std::string menu = Do("w 0.5");
+    EXPECT_NE(menu.find("有存档损坏了，已原样另存为"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("0.corrupt"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("继续游戏"), std::string::npos) << menu;
+    Do("p 继续游戏");
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+    EXPECT_EQ(RoundManager::Instance()->Round, 3);
+    EXPECT_EQ(Do("w 0.5").find("有存档损坏了"), std::string::npos);  // told once
 }
 
 }  // namespace
