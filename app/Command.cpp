@@ -10,6 +10,36 @@ namespace host {
 namespace {
 
 constexpr int kDefaultLogLines = 20;
+constexpr int kEchoColumns = 60;  // how much of a bad line a refusal repeats
+
+// Full-width letters, digits and signs (as a Chinese keyboard types them) as their ASCII forms,
+// the ideographic blank as a blank, letters in lower case.
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (char32_t cp : engine::utf8::Decode(text)) {
+        if (cp >= 0xFF01 && cp <= 0xFF5E) cp = cp - 0xFF01 + 0x21;
+        else if (cp == 0x3000) cp = ' ';
+        if (cp >= 'A' && cp <= 'Z') cp = cp - 'A' + 'a';
+        out += engine::utf8::Encode(cp);
+    }
+    return out;
+}
+
+}  // namespace
+
+// A bad line as a refusal repeats it: cut short, so a pasted page does not flood the screen.
+std::string Shortened(std::string_view line) {
+    std::string out;
+    int have = 0;
+    for (char32_t cp : engine::utf8::Decode(line)) {
+        const std::string ch = engine::utf8::Encode(cp);
+        const int w = engine::utf8::DisplayWidth(ch);
+        if (have + w > kEchoColumns) return out + "…";
+        out += ch;
+        have += w;
+    }
+    return out;
+}
 
 Command bad(std::string why) {
     Command c;
@@ -39,19 +69,30 @@ std::optional<double> finite(std::string_view s) {
     return static_cast<double>(*v);
 }
 
-}  // namespace
-
 Command ParseCommand(std::string_view line) {
     const std::string trimmed = engine::utf8::Trim(line);
     Command c;
     if (trimmed.empty()) return c;
-    const size_t gap = trimmed.find_first_of(" \t");
-    const std::string word = trimmed.substr(0, gap);
-    const std::string rest = gap == std::string::npos ? std::string() : engine::utf8::Trim(trimmed.substr(gap));
+    // The command word and numbers are read folded; a button's text or a name is kept as typed.
+    const std::string folded = engine::utf8::Trim(Folded(trimmed));
+    if (folded.empty()) return c;
+    const size_t gap = folded.find_first_of(" \t");
+    const std::string word = folded.substr(0, gap);
+    const std::string rest = gap == std::string::npos ? std::string() : engine::utf8::Trim(folded.substr(gap));
+    std::string typedRest;  // the argument as typed
+    {
+        const auto points = engine::utf8::Decode(trimmed);
+        size_t at = 0;
+        while (at < points.size() && points[at] != ' ' && points[at] != '\t' && points[at] != 0x3000) ++at;
+        std::string tail;
+        for (size_t i = at; i < points.size(); ++i) tail += engine::utf8::Encode(points[i]);
+        typedRest = engine::utf8::Trim(tail);
+        while (typedRest.rfind("\u3000", 0) == 0) typedRest = engine::utf8::Trim(typedRest.substr(3));
+    }
 
     if (allDigits(word) && rest.empty()) {
         auto n = positive(word);
-        if (!n) return bad("没有这个按钮编号：" + word);
+        if (!n) return bad("没有这个按钮编号：" + Shortened(word));
         c.kind = CommandKind::Press;
         c.number = *n;
         return c;
@@ -61,12 +102,12 @@ Command ParseCommand(std::string_view line) {
         if (rest.empty()) return bad(press ? "用法：p 编号 或 p 按钮文字" : "用法：t 编号 或 t 名字");
         if (allDigits(rest)) {
             auto n = positive(rest);
-            if (!n) return bad("没有这个编号：" + rest);
+            if (!n) return bad("没有这个编号：" + Shortened(rest));
             c.kind = press ? CommandKind::Press : CommandKind::Touch;
             c.number = *n;
         } else {
             c.kind = press ? CommandKind::PressText : CommandKind::TouchName;
-            c.text = rest;
+            c.text = typedRest;
         }
         return c;
     }
@@ -95,12 +136,12 @@ Command ParseCommand(std::string_view line) {
         }
         return c;
     }
-    if (!rest.empty()) return bad("看不懂的命令：" + trimmed + "（输入 help 查看命令）");
+    if (!rest.empty()) return bad("看不懂的命令：" + Shortened(trimmed) + "（输入 help 查看命令）");
     if (word == "look") c.kind = CommandKind::Look;
     else if (word == "ids") c.kind = CommandKind::Ids;
     else if (word == "help" || word == "?") c.kind = CommandKind::Help;
     else if (word == "quit" || word == "exit") c.kind = CommandKind::Quit;
-    else return bad("看不懂的命令：" + trimmed + "（输入 help 查看命令）");
+    else return bad("看不懂的命令：" + Shortened(trimmed) + "（输入 help 查看命令）");
     return c;
 }
 

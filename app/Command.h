@@ -31,6 +31,8 @@ struct Command {
 };
 
 Command ParseCommand(std::string_view line);
+// Text the player typed, as a refusal repeats it: cut to a short length ("…" marks the cut).
+std::string Shortened(std::string_view text);
 // The command list as `help` prints it.
 const char* HelpText();
 

@@ -25,6 +25,8 @@ using engine::Vector3;
 constexpr float kEdgeMargin = 12;       // pixels a tap keeps from the screen edge
 constexpr float kGroundSearchStep = 40;  // pixels between the points tried for bare ground
 constexpr int kMaxWalkTaps = 24;         // taps toward a point off the screen before giving up
+constexpr double kLongestWait = 3600;     // game seconds one wait may take: an hour
+constexpr double kStillStep = 1.0;        // seconds a frame of a wait takes while nothing moves
 
 bool underToasts(const engine::Object* owner) {
     const GameObject* o = dynamic_cast<const GameObject*>(owner);
@@ -94,7 +96,32 @@ std::string IdsText(const ScreenModel& m) {
     return out;
 }
 
+// A log line as the player reads it below the screen: its first line, without the writer's
+// class name in front, cut short.
+std::string Notice(const engine::LogLine& line) {
+    std::string text = engine::utf8::Split(PlainText(line.text), "\n").front();
+    const size_t colon = text.find(": ");
+    if (colon != std::string::npos && colon > 0) {
+        bool latin = true;
+        for (size_t i = 0; i < colon; ++i) {
+            const char c = text[i];
+            latin = latin && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                              c == '_' || c == '.' || c == ':');
+        }
+        if (latin) text = engine::utf8::Trim(text.substr(colon + 2));
+    }
+    return (line.level == engine::LogLevel::Error ? "出错：" : "注意：") + Shortened(text);
+}
+
 }  // namespace
+
+std::vector<std::string> NoticesSince(size_t logLine) {
+    const auto& lines = engine::Log::Lines();
+    std::vector<std::string> out;
+    for (size_t i = logLine < lines.size() ? logLine : lines.size(); i < lines.size(); ++i)
+        if (lines[i].level != engine::LogLevel::Info) out.push_back(Notice(lines[i]));
+    return out;
+}
 
 bool SameId(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -141,6 +168,7 @@ bool Session::Start(std::string* error) {
     if (!engine::Log::SetFile((std::filesystem::path(options_.dataDir) / "county-town.log").string()))
         return fail("无法写日志文件：" + options_.dataDir + "/county-town.log");
     engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+    const size_t firstLogLine = engine::Log::Lines().size();
 
     auto& rt = engine::Runtime::Get();
     if (options_.registerScenes) options_.registerScenes();
@@ -153,17 +181,47 @@ bool Session::Start(std::string* error) {
     }
     if (scene.empty() || !rt.LoadSceneNow(scene)) return fail("没有可以加载的场景");
     Settle();
+    startNotices_ = NoticesSince(firstLogLine);
     return true;
 }
 
-void Session::Frame() {
-    engine::Runtime::Get().Step(options_.frameSeconds);
+void Session::Frame(float seconds) {
+    engine::Runtime::Get().Step(seconds > 0 ? seconds : options_.frameSeconds);
     if (engine::Application::quitRequested()) finished_ = true;
 }
 
 void Session::Tap(Vector2 screen) {
     engine::Input::InjectPress(screen);
     Frame();
+}
+
+// Time passes in whole frames while anything moves, types or plays; when all is still, in long
+// steps, so that a wait of minutes takes moments (timers still run in order, only coarser).
+void Session::Wait(double seconds) {
+    double waited = 0;
+    bool moving = false;
+    Motion before = motionNow();
+    while (waited + 1e-6 < seconds && !finished_) {
+        const double step =
+            !moving && Still() ? std::min<double>(kStillStep, seconds - waited) : options_.frameSeconds;
+        Frame(static_cast<float>(step));
+        waited += step;
+        const Motion now = motionNow();
+        moving = !(now == before);
+        before = now;
+    }
+    Settle();
+}
+
+bool Session::Still() const {
+    if (engine::Runtime::Get().hasPendingSceneLoad()) return false;
+    for (auto* t : engine::FindObjectsOfType<engine::TypingText>())
+        if (t->enabled() && t->isTyping()) return false;
+    for (auto* a : engine::FindObjectsOfType<engine::Animator>())
+        if (a->enabled() && a->IsPlaying()) return false;
+    for (auto* a : engine::FindObjectsOfType<engine::Animation>())
+        if (a->enabled() && a->isPlaying()) return false;
+    return true;
 }
 
 bool Session::Quiet() const {
@@ -278,6 +336,13 @@ CommandOutcome Session::Touch(const ShownThing& shown) {
 }
 
 CommandOutcome Session::Execute(std::string_view line) {
+    const size_t before = engine::Log::Lines().size();
+    CommandOutcome out = Run(line);
+    out.notices = NoticesSince(before);
+    return out;
+}
+
+CommandOutcome Session::Run(std::string_view line) {
     CommandOutcome out;
     const Command cmd = ParseCommand(line);
     auto badLine = [&](std::string why) {
@@ -323,7 +388,7 @@ CommandOutcome Session::Execute(std::string_view line) {
                     }
                 for (const auto& b : screen.buttons)
                     if (!found && engine::utf8::Contains(b.text, cmd.text)) found = &b;
-                if (!found) return badLine("没有文字含“" + cmd.text + "”的按钮");
+                if (!found) return badLine("没有文字含“" + Shortened(cmd.text) + "”的按钮");
             }
             return Press(*found);
         }
@@ -343,14 +408,17 @@ CommandOutcome Session::Execute(std::string_view line) {
                     }
                 for (const auto& t : screen.things)
                     if (!found && engine::utf8::Contains(t.name, cmd.text)) found = &t;
-                if (!found) return badLine("这里没有名字含“" + cmd.text + "”的人或物");
+                if (!found) return badLine("这里没有名字含“" + Shortened(cmd.text) + "”的人或物");
             }
             return Touch(*found);
         }
         case CommandKind::Wait: {
-            const auto frames = static_cast<long long>(std::llround(cmd.value / options_.frameSeconds));
-            for (long long i = 0; i < frames && !finished_; ++i) Frame();
-            Settle();
+            double want = cmd.value;
+            if (want > kLongestWait) {
+                want = kLongestWait;
+                out.message = "一次最多等一小时（3600 秒），这次就等 3600 秒";
+            }
+            Wait(want);
             return out;
         }
         case CommandKind::Type: {
@@ -370,18 +438,25 @@ CommandOutcome Session::Execute(std::string_view line) {
     return out;
 }
 
+std::string Session::FirstScreen() const {
+    CommandOutcome start;
+    start.notices = startNotices_;
+    return Printed("", start);
+}
+
 ScreenModel Session::Capture() const { return CaptureScreen(); }
 
 std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour, options_.columns); }
 
 std::string Session::Printed(std::string_view line, const CommandOutcome& outcome) const {
     std::string out;
-    if (!line.empty()) out += "> " + PlainText(line) + "\n";
+    if (!line.empty()) out += "> " + Shortened(PlainText(line)) + "\n";
     if (!outcome.message.empty()) {
         out += outcome.message;
         if (out.back() != '\n') out += '\n';
     }
     if (!outcome.quit) out += Screen();
+    for (const auto& notice : outcome.notices) out += notice + "\n";
     return out;
 }
 
@@ -392,7 +467,7 @@ ScriptRun Session::RunScript(std::string_view text, std::ostream* live) {
         run.transcript += s;
         run.screens.push_back(std::move(s));
     };
-    print(Screen());
+    print(FirstScreen());
     for (const auto& raw : engine::utf8::Split(text, "\n")) {
         if (finished_) break;
         const std::string line = engine::utf8::Trim(raw);
@@ -408,7 +483,7 @@ ScriptRun Session::RunScript(std::string_view text, std::ostream* live) {
 }
 
 int Session::RunInteractive(std::istream& in, std::ostream& out, bool echo, bool prompt) {
-    out << Screen() << std::flush;
+    out << FirstScreen() << std::flush;
     std::string line;
     while (!finished_) {
         if (prompt) out << "> " << std::flush;

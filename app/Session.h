@@ -28,6 +28,7 @@ struct SessionOptions {
 
 struct CommandOutcome {
     std::string message;  // a line for the player (a refusal, help, log lines); may be empty
+    std::vector<std::string> notices;  // warnings and errors the game logged meanwhile, one short line each
     bool bad = false;
     bool quit = false;
 };
@@ -68,11 +69,15 @@ public:
     const SessionOptions& options() const { return options_; }
 
 private:
-    void Frame();
+    void Frame(float seconds = 0);
+    void Wait(double seconds);
+    bool Still() const;
     void Tap(engine::Vector2 screen);
     bool Quiet() const;
     std::string WalkTo(float x);
     std::string WalkSteps(float x);
+    CommandOutcome Run(std::string_view line);
+    std::string FirstScreen() const;  // the screen after the start, with what the start logged
     CommandOutcome Press(const ShownButton& button);
     CommandOutcome Touch(const ShownThing& thing);
     std::string Printed(std::string_view line, const CommandOutcome& outcome) const;
@@ -80,7 +85,11 @@ private:
     SessionOptions options_;
     bool started_ = false;
     bool finished_ = false;
+    std::vector<std::string> startNotices_;
 };
+
+// The warnings and errors logged from line `logLine` of the log's capture on, as notices.
+std::vector<std::string> NoticesSince(size_t logLine);
 
 // Object names compare without regard to letter case (scripts type "btn_next" as well).
 bool SameId(std::string_view a, std::string_view b);
