@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <set>
 
 #include "app/DisplayNames.h"
@@ -40,13 +41,21 @@ GameObject* findActive(GameObject* root, std::string_view name) {
 
 bool hiddenByGroup(const GameObject& o) {
     auto* g = o.GetComponent<engine::CanvasGroup>();
-    return g && g->alpha <= 0;
+    return g && g->enabled() && g->alpha <= 0;
 }
 
-bool groupsAllowInteraction(const GameObject& o) {
-    for (const GameObject* up = &o; up; up = up->parent())
-        if (auto* g = up->GetComponent<engine::CanvasGroup>(); g && !g->interactable) return false;
-    return true;
+// A button or toggle the pointer would click (an enabled one; whether it reacts is its own
+// IsInteractable, as for the pointer).
+bool isControl(const GameObject& o) {
+    auto* b = o.GetComponent<Button>();
+    auto* t = o.GetComponent<engine::Toggle>();
+    return (b && b->enabled()) || (t && t->enabled());
+}
+
+bool interactable(const GameObject& o) {
+    if (auto* b = o.GetComponent<Button>(); b && b->enabled()) return b->IsInteractable();
+    if (auto* t = o.GetComponent<engine::Toggle>(); t && t->enabled()) return t->IsInteractable();
+    return false;
 }
 
 // What a label shows now: the revealed part while it is still typing.
@@ -63,15 +72,18 @@ engine::Vector2 screenOf(const GameObject& o) {
     return {p.x, p.y};
 }
 
-// Visible texts of a subtree in reading order, joined by a blank.
-std::string textsOf(const GameObject& root) {
+// Texts of a control's subtree in reading order, joined by a blank; a control nested inside has
+// its own. `seeThrough`: also the texts a transparent group hides (for a control one can press
+// but not see).
+std::string textsOf(const GameObject& root, bool seeThrough) {
     std::vector<std::pair<engine::Vector2, std::string>> found;
-    root.VisitTree(false, [&](const GameObject& o) {
-        if (hiddenByGroup(o)) return true;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (!o.activeSelf() || (&o != &root && isControl(o)) || (!seeThrough && hiddenByGroup(o))) return;
         if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(shownText(o, *t)))
             found.push_back({screenOf(o), shownText(o, *t)});
-        return true;
-    });
+        for (const auto& child : o.children()) walk(*child);
+    };
+    walk(root);
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (std::abs(a.first.y - b.first.y) > kRowTolerance) return a.first.y > b.first.y;
         return a.first.x < b.first.x;
@@ -87,33 +99,42 @@ struct Collector {
     std::vector<GameObject*> controlOf;  // parallel to items; null for labels
     std::vector<bool> pressable;
 
-    void visit(const GameObject& o) {
-        if (!o.activeSelf() || hiddenByGroup(o) || o.name == names::kToastRoot) return;
-        auto* b = o.GetComponent<Button>();
-        auto* toggle = o.GetComponent<engine::Toggle>();
-        if ((b && b->enabled()) || (toggle && toggle->enabled())) {
-            std::string text = textsOf(o);
+    // `seen`: no transparent group above; controls there still take presses, so they are listed.
+    void visit(const GameObject& o, bool seen = true) {
+        if (!o.activeSelf() || o.name == names::kToastRoot) return;
+        seen = seen && !hiddenByGroup(o);
+        if (isControl(o)) {
+            auto* toggle = o.GetComponent<engine::Toggle>();
+            const bool isToggle = !(o.GetComponent<Button>() && o.GetComponent<Button>()->enabled());
+            std::string text = textsOf(o, !seen);
             if (text.empty()) text = DisplayNames::Game().NameOf(o);
             if (text.empty()) text = "（按钮）";
-            if (!(b && b->enabled())) text += toggle->isOn() ? "（开）" : "（关）";
+            if (isToggle) text += toggle->isOn() ? "（开）" : "（关）";
             items.push_back({true, text, 0, screenOf(o)});
             controlOf.push_back(const_cast<GameObject*>(&o));
-            const bool on = b && b->enabled() ? b->interactable : toggle->interactable;
-            pressable.push_back(on && groupsAllowInteraction(o));
-            return;  // the control's own labels are its text
+            pressable.push_back(interactable(o));
+            // Its labels are its text; a control inside it is a control of its own.
+            std::function<void(const GameObject&)> nested = [&](const GameObject& c) {
+                if (!c.activeSelf()) return;
+                if (isControl(c)) return visit(c, seen);
+                for (const auto& child : c.children()) nested(*child);
+            };
+            for (const auto& child : o.children()) nested(*child);
+            return;
         }
-        if (auto* field = o.GetComponent<engine::InputField>(); field && field->enabled()) {
+        if (auto* field = o.GetComponent<engine::InputField>(); seen && field && field->enabled()) {
             items.push_back({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : field->text) + "］", 0,
                              screenOf(o)});
             controlOf.push_back(nullptr);
             pressable.push_back(false);
         }
-        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
+        if (auto* t = o.GetComponent<Text>();
+            seen && t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
             items.push_back({false, shownText(o, *t), 0, screenOf(o)});
             controlOf.push_back(nullptr);
             pressable.push_back(false);
         }
-        for (const auto& child : o.children()) visit(*child);
+        for (const auto& child : o.children()) visit(*child, seen);
     }
 };
 
@@ -227,6 +248,44 @@ bool IsTouchable(const GameObject& object) {
            HasEnabledCollider(object);
 }
 
+void ControlNumbers::Apply(ScreenModel& m) {
+    std::vector<std::pair<engine::Ref<GameObject>, int>> kept;
+    std::vector<int> numberOf(m.buttons.size(), 0);
+    for (size_t i = 0; i < m.buttons.size(); ++i)
+        for (const auto& [control, number] : numbers_)
+            if (control && control.get() == m.buttons[i].control.get()) numberOf[i] = number;
+    for (size_t i = 0; i < m.buttons.size(); ++i)
+        if (numberOf[i]) kept.push_back({m.buttons[i].control, numberOf[i]});
+    auto taken = [&](int n) {
+        for (const auto& k : kept)
+            if (k.second == n) return true;
+        return false;
+    };
+    int next = 1;
+    for (size_t i = 0; i < m.buttons.size(); ++i) {
+        if (numberOf[i]) continue;
+        while (taken(next)) ++next;
+        numberOf[i] = next;
+        kept.push_back({m.buttons[i].control, next});
+    }
+    // The window rows show the same numbers.
+    std::vector<int> byOld(m.buttons.size() + 1, 0);
+    for (size_t i = 0; i < m.buttons.size(); ++i) byOld[static_cast<size_t>(m.buttons[i].number)] = numberOf[i];
+    for (auto& win : m.windows)
+        for (auto& row : win.rows)
+            for (auto& item : row)
+                if (item.number > 0 && static_cast<size_t>(item.number) < byOld.size())
+                    item.number = byOld[static_cast<size_t>(item.number)];
+    for (size_t i = 0; i < m.buttons.size(); ++i) m.buttons[i].number = numberOf[i];
+    numbers_ = std::move(kept);
+}
+
+const ShownButton* ButtonNumbered(const ScreenModel& model, int number) {
+    for (const auto& b : model.buttons)
+        if (b.number == number) return &b;
+    return nullptr;
+}
+
 bool HasWindow(const ScreenModel& model, std::string_view id) {
     for (const auto& w : model.windows)
         if (w.name == id) return true;
@@ -288,9 +347,9 @@ ScreenModel CaptureScreen() {
                 for (size_t i : rowIdx) {
                     ScreenItem item = col.items[i];
                     if (item.isButton && col.pressable[i]) {
-                        m.buttons.push_back(
-                            {col.controlOf[i], col.controlOf[i]->name, PlainText(item.text), item.screen});
-                        item.number = static_cast<int>(m.buttons.size());
+                        item.number = static_cast<int>(m.buttons.size()) + 1;
+                        m.buttons.push_back({col.controlOf[i], col.controlOf[i]->name, PlainText(item.text),
+                                             item.screen, item.number});
                     }
                     row.push_back(std::move(item));
                 }
@@ -301,7 +360,7 @@ ScreenModel CaptureScreen() {
         if (GameObject* toasts = findActive(canvas, names::kToastRoot))
             for (const auto& toast : toasts->children())
                 if (toast->activeSelf() && !hiddenByGroup(*toast)) {
-                    std::string text = textsOf(*toast);
+                    std::string text = textsOf(*toast, false);
                     if (!text.empty()) m.toasts.push_back(text);
                 }
     }

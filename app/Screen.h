@@ -28,6 +28,7 @@ struct ShownButton {
     std::string id;    // the control's object name, for scripts
     std::string text;  // shown text, markup dropped
     engine::Vector2 screen;
+    int number = 0;  // as shown: "[number]"
 };
 
 struct ShownThing {
@@ -55,10 +56,24 @@ struct ScreenModel {
     bool hasPlayer = false;
     float playerX = 0;  // where the player stands along the place
     std::vector<ShownThing> things;    // touchable, numbered from 1
-    std::vector<ShownButton> buttons;  // pressable, numbered from 1
+    std::vector<ShownButton> buttons;  // pressable, in reading order; numbered from 1 in that order
+                                       // unless a numbering keeps earlier numbers (KeepNumbers)
 };
 
 ScreenModel CaptureScreen();
+// Numbers of the controls on screen, kept from one screen to the next: a control keeps its number
+// while it stays on the screen; one that shows up takes the lowest number free.
+class ControlNumbers {
+public:
+    void Apply(ScreenModel& model);
+    void Clear() { numbers_.clear(); }
+
+private:
+    std::vector<std::pair<engine::Ref<engine::GameObject>, int>> numbers_;
+};
+// The pressable control shown as "[number]", or null.
+const ShownButton* ButtonNumbered(const ScreenModel& model, int number);
+
 // Whether a window of that object name is open on the screen (tests and scripts look by id).
 bool HasWindow(const ScreenModel& model, std::string_view id);
 // The input field the player types into: the last shown, usable one in drawing order, or null.

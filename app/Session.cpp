@@ -74,11 +74,15 @@ std::optional<Vector2> bareGround(Vector2 p) {
     return std::nullopt;
 }
 
-// What the pointer clicks: the innermost enabled button or toggle above the topmost hit.
-bool takesPresses(const GameObject& o) {
-    auto* b = o.GetComponent<engine::Button>();
-    auto* t = o.GetComponent<engine::Toggle>();
-    return (b && b->enabled()) || (t && t->enabled());
+// Until the engine answers it: the innermost enabled control above the topmost UI hit.
+GameObject* ControlAt(Vector2 screen) {
+    const auto hits = engine::EventSystem::RaycastUI(screen);
+    if (hits.empty()) return nullptr;
+    for (GameObject* o = hits.front().gameObject; o; o = o->parent()) {
+        if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled()) return o;
+        if (auto* t = o->GetComponent<engine::Toggle>(); t && t->enabled()) return o;
+    }
+    return nullptr;
 }
 
 constexpr const char* kIdsHint = "（脚本里也可以用对象名：p Btn_Next、t NPC_Bed；ids 列出本屏的对象名）";
@@ -89,8 +93,7 @@ std::string IdsText(const ScreenModel& m) {
     if (m.hasPlace) out += "，地点 " + m.placeId;
     for (const auto& w : m.windows)
         if (!w.name.empty()) out += "\n窗口 " + w.name;
-    for (size_t i = 0; i < m.buttons.size(); ++i)
-        out += "\n[" + std::to_string(i + 1) + "] " + m.buttons[i].id;
+    for (const auto& b : m.buttons) out += "\n[" + std::to_string(b.number) + "] " + b.id;
     for (size_t i = 0; i < m.things.size(); ++i)
         out += "\n(" + std::to_string(i + 1) + ") " + m.things[i].id;
     return out;
@@ -156,6 +159,7 @@ bool Session::Start(std::string* error) {
         return false;
     };
     engine::Runtime::Reset();
+    numbers_.Clear();
     started_ = true;
     finished_ = false;
     if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
@@ -290,15 +294,7 @@ CommandOutcome Session::Press(const ShownButton& shown) {
         return out;
     }
     // Pressed where it is drawn, so whatever lies over it takes the press, as on a phone.
-    const auto hits = engine::EventSystem::RaycastUI(shown.screen);
-    bool reaches = false;
-    if (!hits.empty())
-        for (GameObject* o = hits.front().gameObject; o; o = o->parent())
-            if (takesPresses(*o)) {
-                reaches = o == control;
-                break;
-            }
-    if (!reaches) out.message = "“" + shown.text + "”被挡住了，按不到";
+    if (ControlAt(shown.screen) != control) out.message = "“" + shown.text + "”被挡住了，按不到";
     Tap(shown.screen);
     Settle();
     return out;
@@ -377,9 +373,8 @@ CommandOutcome Session::Run(std::string_view line) {
             const ScreenModel screen = Capture();
             const ShownButton* found = nullptr;
             if (cmd.kind == CommandKind::Press) {
-                if (cmd.number > static_cast<int>(screen.buttons.size()))
-                    return badLine("没有编号为 " + std::to_string(cmd.number) + " 的按钮");
-                found = &screen.buttons[static_cast<size_t>(cmd.number - 1)];
+                found = ButtonNumbered(screen, cmd.number);
+                if (!found) return badLine("没有编号为 " + std::to_string(cmd.number) + " 的按钮");
             } else {
                 for (const auto& b : screen.buttons)
                     if (SameId(b.id, cmd.text)) {
@@ -444,7 +439,11 @@ std::string Session::FirstScreen() const {
     return Printed("", start);
 }
 
-ScreenModel Session::Capture() const { return CaptureScreen(); }
+ScreenModel Session::Capture() const {
+    ScreenModel m = CaptureScreen();
+    numbers_.Apply(m);
+    return m;
+}
 
 std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour, options_.columns); }
 

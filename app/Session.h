@@ -86,6 +86,7 @@ private:
     bool started_ = false;
     bool finished_ = false;
     std::vector<std::string> startNotices_;
+    mutable ControlNumbers numbers_;  // reading the screen keeps the numbers the player saw
 };
 
 // The warnings and errors logged from line `logLine` of the log's capture on, as notices.

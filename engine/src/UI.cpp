@@ -35,10 +35,15 @@ void Toggle::setIsOn(bool on) {
     onValueChanged.Invoke(on);
 }
 
-bool Toggle::Press() {
-    if (!interactable || !isActiveAndEnabled()) return false;
+bool Toggle::IsInteractable() const {
+    if (!interactable) return false;
     for (const GameObject* o = gameObject(); o; o = o->parent())
         if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    return true;
+}
+
+bool Toggle::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return false;
     setIsOn(!isOn_);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "GameHost.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -40,6 +41,31 @@ TEST_F(PlayerScreenScenarioTest, ScreensShowNamesNotIdsAndScriptsStillUseIds) {
     ExpectNoIds(s);
     EXPECT_TRUE(Has(s, "地点 医院")) << s;
     EXPECT_TRUE(Has(s, "门")) << s;
+}
+
+}  // namespace
+
+namespace {
+
+// The places have one list: the map's buttons, the place objects and the host's place line
+// all follow it.
+TEST_F(PlayerScreenScenarioTest, EachPlaceOnTheMapShowsUnderItsMapName) {
+    Do("p 新游戏");
+    int visited = 0;
+    for (const auto& row : MapsSwitchManager::kPlaces) {
+        if (std::string(row.name) == "Home" || visited == 3) continue;
+        std::string s = Do("t 门");
+        ASSERT_TRUE(Open("Maps")) << s;
+        if (!Has(s, std::string(row.label) + " 消耗")) {  // locked or not yet there
+            Do("p 关闭");
+            continue;
+        }
+        s = Do("p " + std::string(row.label));
+        EXPECT_EQ(session->Capture().placeId, row.name) << s;
+        EXPECT_TRUE(Has(s, std::string("地点 ") + row.label)) << s;
+        ++visited;
+    }
+    EXPECT_EQ(visited, 3);
 }
 
 }  // namespace

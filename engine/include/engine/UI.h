@@ -60,6 +60,8 @@ public:
     Event<bool> onValueChanged;
     // A click as the pointer would give it: flips the toggle when interactable and active.
     bool Press();
+    // Its own flag and every enabled CanvasGroup above it allow interaction.
+    bool IsInteractable() const;
 
 private:
     bool isOn_ = false;
