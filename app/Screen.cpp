@@ -292,6 +292,13 @@ bool HasWindow(const ScreenModel& model, std::string_view id) {
     return false;
 }
 
+// The engine asks this of buttons and toggles; an input field takes typing under the same groups.
+bool groupsAllowInteraction(const GameObject& o) {
+    for (const GameObject* up = &o; up; up = up->parent())
+        if (auto* g = up->GetComponent<engine::CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    return true;
+}
+
 engine::InputField* TopInputField() {
     engine::InputField* found = nullptr;
     for (GameObject* canvas : rootsNamed(names::kCanvas))

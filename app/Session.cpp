@@ -74,17 +74,6 @@ std::optional<Vector2> bareGround(Vector2 p) {
     return std::nullopt;
 }
 
-// Until the engine answers it: the innermost enabled control above the topmost UI hit.
-GameObject* ControlAt(Vector2 screen) {
-    const auto hits = engine::EventSystem::RaycastUI(screen);
-    if (hits.empty()) return nullptr;
-    for (GameObject* o = hits.front().gameObject; o; o = o->parent()) {
-        if (auto* b = o->GetComponent<engine::Button>(); b && b->enabled()) return o;
-        if (auto* t = o->GetComponent<engine::Toggle>(); t && t->enabled()) return o;
-    }
-    return nullptr;
-}
-
 constexpr const char* kIdsHint = "（脚本里也可以用对象名：p Btn_Next、t NPC_Bed；ids 列出本屏的对象名）";
 
 // The object names behind what the screen shows, for writing scripts.
@@ -294,7 +283,7 @@ CommandOutcome Session::Press(const ShownButton& shown) {
         return out;
     }
     // Pressed where it is drawn, so whatever lies over it takes the press, as on a phone.
-    if (ControlAt(shown.screen) != control) out.message = "“" + shown.text + "”被挡住了，按不到";
+    if (engine::EventSystem::ControlAt(shown.screen) != control) out.message = "“" + shown.text + "”被挡住了，按不到";
     Tap(shown.screen);
     Settle();
     return out;
