@@ -1,8 +1,12 @@
 #include "engine/GameObject.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -157,7 +161,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 // ---- Component ----
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Object(other), copier_(other.copier_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
@@ -170,6 +175,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (destroying_) return;
     if (!owner_ || !owner_->activeInHierarchy() || Runtime::Get().isBuilding()) return;
     if (value) {
         if (!awoken_) {
@@ -235,7 +241,7 @@ GameObject* GameObject::FindChild(std::string_view path) const {
 }
 
 void GameObject::SetActive(bool value) {
-    if (activeSelf_ == value || isDestroyed()) return;
+    if (activeSelf_ == value || isBeingDestroyed()) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = value;
     if (parentActive) NotifyActivation(value);
@@ -245,11 +251,12 @@ void GameObject::NotifyActivation(bool nowActive) {
     if (Runtime::Get().isBuilding()) return;  // the build's creation pass handles it
     // Pre-order walk of the objects whose active state really changed.
     std::vector<Component*> comps;
-    VisitTree(!nowActive ? false : false, [&](const GameObject& o) {
-        for (const auto& c : o.components_) comps.push_back(c.get());
-        return true;
-    });
     if (nowActive) {
+        // Inactive descendants stay as they were, so the walk skips them.
+        VisitTree(false, [&](const GameObject& o) {
+            for (const auto& c : o.components_) comps.push_back(c.get());
+            return true;
+        });
         std::vector<Ref<Component>> refs(comps.begin(), comps.end());
         for (auto& r : refs) {
             Component* c = r.get();
@@ -265,7 +272,6 @@ void GameObject::NotifyActivation(bool nowActive) {
         }
     } else {
         // The subtree is already inactive, so collect including inactive objects.
-        comps.clear();
         VisitTree(true, [&](const GameObject& o) {
             for (const auto& c : o.components_) comps.push_back(c.get());
             return true;
@@ -309,17 +315,35 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     }
 }
 
-void GameObject::MarkTreeDestroyed() {
-    for (auto& c : children_) c->MarkTreeDestroyed();
-    for (auto& c : components_) {
-        if (!c->IsAlive()) continue;
+void GameObject::MarkTreeDestroying() {
+    destroying_ = true;
+    for (auto& c : components_) c->destroying_ = true;
+    for (auto& c : children_) c->MarkTreeDestroying();
+}
+
+void GameObject::DestroyTree() {
+    if (tornDown_) return;  // already under way further up the stack
+    tornDown_ = true;
+    destroying_ = true;
+    // By index: a callback may add children or components, which go the same way.
+    for (size_t i = 0; i < children_.size(); ++i) {
+        GameObject* child = children_[i].get();
+        if (child->IsAlive()) {
+            child->MarkTreeDestroying();
+            child->DestroyTree();
+        }
+    }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->IsAlive() || c->tornDown_) continue;
+        c->destroying_ = c->tornDown_ = true;
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
         }
-        c->OnDestroy();
+        if (c->awoken_) c->OnDestroy();  // a component that never woke has nothing to tidy
         c->MarkDestroyed();
-        Runtime::Get().Unregister(c.get());
+        Runtime::Get().Unregister(c);
     }
     MarkDestroyed();
 }
@@ -361,13 +385,26 @@ GameObject* GameObject::FindWithTag(std::string_view t) {
 }
 
 // ---- Destroy / Instantiate ----
+namespace {
+std::string TypeName(const Component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return out;
+}
+}  // namespace
+
 void Destroy(GameObject* object) {
     if (!object || object->isDestroyed()) {
         Log::Warning("销毁了一个不存在的物体");
         return;
     }
+    if (object->destroying_) return;  // called again from one of its own callbacks
     Runtime& rt = Runtime::Get();
-    object->MarkTreeDestroyed();
+    object->MarkTreeDestroying();
+    object->DestroyTree();
     auto* list = siblingList(object);
     if (!list) return;
     for (auto it = list->begin(); it != list->end(); ++it)
@@ -384,11 +421,13 @@ void Destroy(Component* component) {
         Log::Warning("销毁了一个不存在的组件");
         return;
     }
+    if (component->destroying_) return;  // called again from its own callbacks, or its object goes
+    component->destroying_ = component->tornDown_ = true;
     if (component->enableNotified_) {
         component->enableNotified_ = false;
         component->OnDisable();
     }
-    component->OnDestroy();
+    if (component->awoken_) component->OnDestroy();
     component->MarkDestroyed();
     Runtime& rt = Runtime::Get();
     rt.Unregister(component);
@@ -417,8 +456,12 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& src, CloneMa
     ct.sizeDelta = st.sizeDelta;
     map.objects[&src] = copy.get();
     for (const auto& c : src.components_) {
+        if (!c->IsAlive()) continue;
         auto cc = c->CloneComponent();
-        if (!cc) continue;
+        if (!cc) {
+            Log::Warning("克隆 " + src.name + " 时没有复制组件 " + TypeName(*c) + " (它不能复制)");
+            continue;
+        }
         cc->owner_ = copy.get();
         map.components[c.get()] = cc.get();
         made.push_back(cc.get());

@@ -38,8 +38,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
 float Random::Range(float minInclusive, float maxInclusive) {
     auto& s = rs();
     if (!s.scripted.empty()) {
-        const float v = static_cast<float>(s.scripted.front());
+        float v = static_cast<float>(s.scripted.front());
         s.scripted.pop_front();
+        if (maxInclusive >= minInclusive && !(v >= minInclusive && v <= maxInclusive)) {
+            Log::Warning("随机脚本值超出范围: " + std::to_string(v));
+            v = v > maxInclusive ? maxInclusive : minInclusive;  // not a number goes to the low end
+        }
         return v;
     }
     if (maxInclusive <= minInclusive) return minInclusive;

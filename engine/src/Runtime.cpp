@@ -22,7 +22,10 @@ void Runtime::Reset() {
     rt.pendingScene_.clear();
     rt.UnloadActive();
     for (auto& root : rt.persistent_.roots_)
-        if (root->IsAlive()) root->MarkTreeDestroyed();
+        if (root->IsAlive()) {
+            root->MarkTreeDestroying();
+            root->DestroyTree();
+        }
     for (auto& root : rt.persistent_.roots_) rt.buriedObjects_.push_back(std::move(root));
     rt.persistent_.roots_.clear();
     rt.FreeBuried();
@@ -81,7 +84,10 @@ std::vector<Scene*> Runtime::LoadedScenes() { return {active_.get(), &persistent
 
 void Runtime::UnloadActive() {
     for (auto& root : active_->roots_)
-        if (root->IsAlive()) root->MarkTreeDestroyed();
+        if (root->IsAlive()) {
+            root->MarkTreeDestroying();
+            root->DestroyTree();
+        }
     for (auto& root : active_->roots_) buriedObjects_.push_back(std::move(root));
     active_->roots_.clear();
 }
@@ -111,7 +117,8 @@ void Runtime::EndBuild() {
 }
 
 void Runtime::AwakenPending() {
-    // Creation calls for everything the build made, in creation order, then the enable calls.
+    // Everything the build made, in creation order: each component's creation call and, right
+    // after it, its enable call (so a later component's Awake sees earlier ones enabled).
     auto made = std::move(pendingAwake_);
     pendingAwake_.clear();
     std::vector<Ref<Component>> refs(made.begin(), made.end());
@@ -160,6 +167,7 @@ uint64_t Runtime::StartTimer(const Object* owner, double seconds, std::function<
     t.id = nextTimerId_++;
     t.unscaled = unscaled;
     t.due = (unscaled ? Time::unscaledTime() : Time::time()) + (seconds > 0 ? seconds : 0);
+    t.frame = Time::frameCount();
     t.owned = owner != nullptr;
     if (owner) t.owner = owner->LivenessToken();
     t.ownerObject = owner;
@@ -183,13 +191,14 @@ void Runtime::CancelTimer(uint64_t id) {
 }
 
 void Runtime::RunTimers() {
-    // Timers started during this pass wait for a later frame, even with a delay of 0.
-    const uint64_t lastId = nextTimerId_;
+    // A timer started during this frame (in an update, a press, or another timer) waits for a
+    // later frame, even with a delay of 0.
+    const int64_t frame = Time::frameCount();
     while (true) {
         const double now = Time::time(), nowWall = Time::unscaledTime();
         auto best = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it) {
-            if (it->id >= lastId) continue;
+            if (it->frame >= frame) continue;
             if (it->due > (it->unscaled ? nowWall : now)) continue;
             if (best == timers_.end() || it->due < best->due || (it->due == best->due && it->id < best->id)) best = it;
         }

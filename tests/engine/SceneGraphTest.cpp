@@ -197,3 +197,125 @@ TEST_F(SceneGraphTest, FindOrCreateSingleton) {
     EXPECT_NE(second, nullptr);
     EXPECT_TRUE(second->IsAlive());
 }
+
+namespace {
+// Calls Destroy again from inside the callbacks Destroy runs.
+class SelfDestroyer : public Component {
+public:
+    enum class From { OnDisable, OnDestroy } from = From::OnDestroy;
+    bool componentToo = false;
+    bool parentToo = false;
+    int disables = 0, destroys = 0;
+    void again() {
+        Destroy(gameObject());
+        if (componentToo) Destroy(this);
+        if (GameObject* up = gameObject()->parent(); up && parentToo) Destroy(up);
+    }
+    void OnDisable() override {
+        ++disables;
+        if (from == From::OnDisable) again();
+    }
+    void OnDestroy() override {
+        ++destroys;
+        if (from == From::OnDestroy) again();
+    }
+};
+}  // namespace
+
+TEST_F(SceneGraphTest, DestroyCalledAgainFromItsOwnCallbacksIsIgnored) {
+    struct Case {
+        const char* what;
+        SelfDestroyer::From from;
+        bool componentToo;
+        bool destroyParent;  // destroy the parent, the component sits on its child
+    } cases[] = {
+        {"object from OnDestroy", SelfDestroyer::From::OnDestroy, false, false},
+        {"object and component from OnDestroy", SelfDestroyer::From::OnDestroy, true, false},
+        {"object from OnDisable", SelfDestroyer::From::OnDisable, false, false},
+        {"component from OnDisable", SelfDestroyer::From::OnDisable, true, false},
+        {"the parent being destroyed, from a child", SelfDestroyer::From::OnDestroy, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* parent = GameObject::Create("Parent");
+        auto* child = GameObject::Create("Child", parent);
+        auto* s = child->AddComponent<SelfDestroyer>();
+        auto* later = child->AddComponent<SelfDestroyer>();  // still to run when the first calls again
+        s->from = later->from = c.from;
+        s->componentToo = later->componentToo = c.componentToo;
+        s->parentToo = true;  // the parent's destruction is no longer under way when `later` runs
+        Log::ClearCapture();
+        if (c.destroyParent)
+            Destroy(parent);
+        else
+            Destroy(child);
+        EXPECT_EQ(s->disables, 1);
+        EXPECT_EQ(s->destroys, 1);
+        EXPECT_EQ(later->disables, 1);
+        EXPECT_EQ(later->destroys, 1);
+        EXPECT_FALSE(Log::Contains("不存在")) << "a second call while the first runs is no fault";
+        EXPECT_FALSE(parent->IsAlive()) << "destroying the parent from the child's callback went through";
+        EXPECT_TRUE(rt().activeScene()->roots().empty());
+        rt().Step(0.1f);
+    }
+}
+
+TEST_F(SceneGraphTest, ComponentThatNeverWokeGetsNoDestroyCall) {
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    probe(hidden, "h");
+    auto* shown = GameObject::Create("Shown");
+    probe(shown, "s");
+    auto* off = probe(shown, "off");
+    off->setEnabled(false);
+    calls.clear();
+    Destroy(hidden);
+    Destroy(shown);
+    EXPECT_EQ(calls, (std::vector<std::string>{"s.OnDisable", "s.OnDestroy", "off.OnDestroy"}))
+        << "a disabled but awoken component still tidies up; the hidden one never woke";
+}
+
+namespace {
+// A component with no clone of its own: copied field by field.
+class Plain : public Component {
+public:
+    int count = 0;
+    std::string label;
+    Event<> changed;
+};
+// One that cannot be copied.
+class Unique : public Component {
+public:
+    std::unique_ptr<int> value = std::make_unique<int>(1);
+};
+}  // namespace
+
+TEST_F(SceneGraphTest, InstantiateCopiesEveryComponentAndOnlySceneListeners) {
+    auto* tmpl = GameObject::Create("Row");
+    auto* plain = tmpl->AddComponent<Plain>();
+    plain->count = 3;
+    plain->label = "行";
+    int scene = 0, runtime = 0;
+    plain->changed.AddPersistentListener([&] { ++scene; });
+    plain->changed.AddListener([&] { ++runtime; });
+    tmpl->AddComponent<Unique>();
+    Log::ClearCapture();
+
+    GameObject* clone = Instantiate(tmpl);
+    auto* copied = clone->GetComponent<Plain>();
+    ASSERT_NE(copied, nullptr) << "a component without a clone of its own is copied all the same";
+    EXPECT_EQ(copied->count, 3);
+    EXPECT_EQ(copied->label, "行");
+    EXPECT_EQ(copied->gameObject(), clone);
+    copied->changed.Invoke();
+    EXPECT_EQ(scene, 1);
+    EXPECT_EQ(runtime, 0) << "listeners added at run time stay with the template";
+    EXPECT_EQ(copied->changed.RuntimeListenerCount(), 0);
+    EXPECT_EQ(clone->GetComponent<Unique>(), nullptr);
+    EXPECT_TRUE(Log::Contains("Unique")) << "the component left out is logged by name";
+
+    // A clone of a clone still copies.
+    GameObject* again = Instantiate(clone);
+    ASSERT_NE(again->GetComponent<Plain>(), nullptr);
+    EXPECT_EQ(again->GetComponent<Plain>()->count, 3);
+}

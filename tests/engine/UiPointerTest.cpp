@@ -59,6 +59,18 @@ TEST_F(UiPointerTest, ClickListenersKeepTheirTiersAndRunAsSnapshot) {
     EXPECT_EQ(b->onClick.PersistentListenerCount(), 1);
 }
 
+TEST_F(UiPointerTest, ClonedButtonKeepsOnlyTheListenersBoundInTheScene) {
+    auto* b = button(canvas, "Entry", {0, 0}, {100, 100});  // the fixture's listener is a run-time one
+    std::vector<std::string> order;
+    b->onClick.AddPersistentListener([&] { order.push_back("scene"); });
+    b->gameObject()->SetActive(false);
+    GameObject* clone = Instantiate(b->gameObject(), canvas);
+    clone->SetActive(true);
+    tap({960, 540});
+    EXPECT_EQ(order, (std::vector<std::string>{"scene"}));
+    EXPECT_TRUE(clicks.empty()) << "the template's run-time listener is not copied";
+}
+
 TEST_F(UiPointerTest, ProgrammaticPressObeysInteractableActiveAndGroups) {
     struct Case {
         const char* what;

@@ -11,6 +11,20 @@ class Event {
 public:
     using Fn = std::function<void(Args...)>;
 
+    Event() = default;
+    // A copy (a cloned component's event) keeps only the listeners bound in the scene.
+    Event(const Event& other) : nextId_(other.nextId_) { CopyPersistent(other); }
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            listeners_.clear();
+            nextId_ = other.nextId_;
+            CopyPersistent(other);
+        }
+        return *this;
+    }
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
+
     int AddListener(Fn fn) { return Add(std::move(fn), false); }
     int AddPersistentListener(Fn fn) { return Add(std::move(fn), true); }
     void RemoveListener(int id) {
@@ -39,6 +53,10 @@ private:
         bool persistent;
         Fn fn;
     };
+    void CopyPersistent(const Event& other) {
+        for (const auto& e : other.listeners_)
+            if (e.persistent) listeners_.push_back(e);
+    }
     int Add(Fn fn, bool persistent) {
         listeners_.push_back({nextId_, persistent, std::move(fn)});
         return nextId_++;

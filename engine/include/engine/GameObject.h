@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -93,8 +94,11 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Copy of this component for Instantiate; components without one are left out of clones.
-    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // Copy of this component for Instantiate. By default a copy of all its fields, made by the
+    // class it was added as (AddComponent records how); a class that cannot be copied returns
+    // null and Instantiate logs that the clone goes without it. Event members copy only the
+    // listeners bound in the scene, never those added at run time.
+    virtual std::unique_ptr<Component> CloneComponent() const { return copier_ ? copier_(*this) : nullptr; }
     // After a clone: re-point references that pointed into the original tree.
     virtual void OnCloned(const CloneMap&) {}
 
@@ -107,7 +111,8 @@ public:
     bool awakeCalled() const { return awoken_; }
     bool startCalled() const { return started_; }
 
-    // Runs fn after `seconds` of game time (or wall time), never after this component is destroyed.
+    // Runs fn after `seconds` of game time (or wall time), at a later frame even for 0, never after
+    // this component is destroyed. Disabling the component or its object does not pause it.
     void Invoke(std::function<void()> fn, double seconds, bool unscaled = false);
 
     template <class T>
@@ -119,8 +124,12 @@ private:
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
     friend GameObject* Instantiate(const GameObject*, GameObject*);
+    using Copier = std::unique_ptr<Component> (*)(const Component&);
     GameObject* owner_ = nullptr;
+    Copier copier_ = nullptr;
     bool enabled_ = true;
+    bool destroying_ = false;  // Destroy has begun: its callbacks run, a second call is ignored
+    bool tornDown_ = false;    // its disable and destroy calls have been made (or are being made)
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
@@ -158,6 +167,8 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool value);
     bool isDestroyed() const { return !IsAlive(); }
+    // Destroy has begun on it (or an ancestor) and its callbacks are running, or it is destroyed.
+    bool isBeingDestroyed() const { return destroying_ || isDestroyed(); }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -170,6 +181,10 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        if constexpr (std::is_copy_constructible_v<T>)
+            raw->copier_ = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
         AttachComponent(std::move(owned));
         return raw;
     }
@@ -233,10 +248,15 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     void NotifyActivation(bool nowActive);
-    void MarkTreeDestroyed();
+    // Destroy's two passes: flag the whole tree first, so that any callback's Destroy of it is a
+    // no-op; then run the callbacks (children first) and mark everything destroyed.
+    void MarkTreeDestroying();
+    void DestroyTree();
     static std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map, std::vector<Component*>& made);
 
     bool activeSelf_ = true;
+    bool destroying_ = false;
+    bool tornDown_ = false;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots
     Transform transform_{this};
@@ -249,11 +269,18 @@ T* Component::GetComponent() const {
     return owner_ ? owner_->GetComponent<T>() : nullptr;
 }
 
-// Detaches at once (no query finds it, Refs read null), disables its components, frees it at
-// the end of the frame. Null or already destroyed: logged, nothing else.
+// Destroys an object and its subtree at once: every enabled component gets its disable call and
+// every component that had its creation call gets its destroy call (children before parents, in
+// component order); then Refs read null and no query finds it. Memory is freed at the end of the
+// frame, so code after the call keeps running. Called again on an object whose destruction is
+// under way (from any of those callbacks): ignored. Null or already destroyed: logged.
 void Destroy(GameObject* object);
+// The same for one component.
 void Destroy(Component* component);
 // Deep copy appended as last child of parent (or a root of the active scene); named "<name>(Clone)".
+// Every component is copied (CloneComponent); one that cannot be is logged and left out. Listeners
+// added at run time are not copied, those bound in the scene are. A clone of an inactive template
+// stays inactive and gets its creation call when first activated.
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
 void DontDestroyOnLoad(GameObject* object);
 

@@ -14,8 +14,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static float Value();  // [0, 1]
 
-    // Scripted values: an int range returns the next scripted value as is (clamped into the
-    // range, logged when outside), a float range likewise.
+    // Scripted values are returned in order, each clamped into the range asked for (logged when
+    // it lay outside): an int range truncates it first; a float range takes it as a float.
     static void Script(std::initializer_list<double> values);
     static void PushScripted(double value);
     static void ClearScript();

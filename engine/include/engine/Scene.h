@@ -58,8 +58,10 @@ public:
     void StepFrames(int frames, float dt);
     void RunFor(double seconds, float dt = 1.0f / 60.0f);
 
-    // Timers: run after `seconds` of game (or wall) time; never if `owner` has been destroyed.
-    // Equal due times run in the order started. A null owner means unowned.
+    // Timers: run after `seconds` of game (or wall) time, and never in the frame that started them
+    // (a delay of 0 runs in the next frame); never if `owner` has been destroyed. An owner that is
+    // only inactive or disabled does not pause them. Equal due times run in the order started. A
+    // null owner means unowned.
     uint64_t StartTimer(const Object* owner, double seconds, std::function<void()> fn, bool unscaled = false,
                         std::string label = {});
     void CancelTimer(uint64_t id);
@@ -115,6 +117,7 @@ private:
         const Object* ownerObject = nullptr;  // read only while `owner` is alive
         std::function<void()> fn;
         std::string label;
+        int64_t frame = 0;  // frame count when started
     };
 
     std::vector<std::pair<std::string, SceneBuilder>> builders_;
