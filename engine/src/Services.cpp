@@ -1,6 +1,7 @@
 #include "Services.h"
 
 #include "engine/AdSdk.h"
+#include "engine/PlatformSdk.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Audio.h"
@@ -27,6 +28,8 @@ void InstallEngineServices(Runtime& rt) {
     Settings::Reset();
     Permissions::Reset();
     ads::Reset();
+    login::Reset();
+    store::Reset();
     rt.AddFrameHook(Runtime::Phase::BeforeUpdate, [] {
         Input::BeginFrame();
         EventSystem::ProcessFrame();

@@ -5,5 +5,9 @@ namespace game::platform {
 
 // Creates this subsystem's objects of "MainScene".
 void BuildMainScene(SceneContext& ctx);
+// The consent window, the policy page and the login buttons of the title screen. The build's
+// platform is the setting "platform" ("栖云" for the store build, else the login build);
+// `enterGame` is the parent of the enter-game buttons, shown once the player may play.
+void BuildTitleLogin(SceneContext& ctx, engine::GameObject* enterGame);
 
 }  // namespace game::platform

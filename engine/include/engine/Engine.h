@@ -1,6 +1,7 @@
 #pragma once
 // Umbrella header of the engine layer.
 #include "engine/AdSdk.h"
+#include "engine/PlatformSdk.h"
 #include "engine/Animation.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
