@@ -1,6 +1,5 @@
 #include "game/careers/CareersBuilder.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "game/careers/ComputerPanelManager.h"
@@ -42,6 +41,14 @@ engine::InputField* Input(GameObject* parent, const char* name, Vector2 pos, Vec
     h->color = {0.5f, 0.5f, 0.5f, 1};
     if (hintLabel) *hintLabel = h;
     return field;
+}
+
+// A plug-in badge: an icon and its text as the second child.
+GameObject* PluginBadge(GameObject* parent, const char* name, Vector2 pos) {
+    GameObject* badge = Panel(parent, name, pos, {260, 80}, false);
+    Panel(badge, "Icon", {-100, 0}, {50, 50});
+    Label(badge, "Text", "", {30, 0}, {200, 80});
+    return badge;
 }
 
 // The work-item template: an icon, the name label, and the row "autolayout" of eight value labels
@@ -134,6 +141,7 @@ void BuildPersonalWorks(GameObject* design, ComputerPanelManager* c) {
     c->Btn_Revise = revise;
     OnClick(revise, [] { Computer()->Btn_Revise_Click(); });
     c->个人作品改图消耗体力文本 = Label(work, "个人作品改图消耗体力文本", "", {0, -300}, {300, 90});
+    c->高效插件_个人作品面板 = PluginBadge(work, "高效插件_个人作品面板", {-600, -320});
     Button* upload = MakeButton(work, "Btn_Upload", "上传作品", {400, -200});
     upload->gameObject()->SetActive(false);
     c->Btn_Upload = upload;
@@ -160,6 +168,107 @@ void BuildPersonalWorks(GameObject* design, ComputerPanelManager* c) {
             [] { Toggle(Computer()->UploadPricePanel, false); });
 }
 
+// The order template: number, size, the info labels and the two actions, on one line.
+GameObject* BuildOrderItemTemplate(GameObject* list) {
+    GameObject* tpl = Panel(list, "UiOrderItem", {0, 330}, {1400, 48}, false);
+    Label(tpl, "OrderName", "", {-580, 0}, {220, 48});
+    Label(tpl, "OrderClass", "", {-400, 0}, {140, 48});
+    GameObject* info = Box(tpl, "OrderInfo", {-60, 0}, {520, 48});
+    Label(info, "ScoreCaption", "目标评分", {-210, 0}, {110, 48});
+    Label(info, "OrderTargetScore", "", {-120, 0}, {80, 48});
+    Label(info, "GetCaption", "报酬", {-40, 0}, {70, 48});
+    Label(info, "OrderGet", "", {40, 0}, {90, 48});
+    Label(info, "TimeCaption", "回合", {130, 0}, {70, 48});
+    Label(info, "OrderTargetTime", "", {190, 0}, {50, 48});
+    MakeButton(tpl, "Btn_PersonalOrder", "自己接", {380, 0}, {150, 44});
+    MakeButton(tpl, "Btn_StaffOrder", "交给员工", {560, 0}, {150, 44});
+    return tpl;
+}
+
+// The orders page of the design software: the board button, the accepted order's work panel.
+void BuildOrderPage(GameObject* design, ComputerPanelManager* c) {
+    GameObject* page = Box(design, "商业订单设计作品面板", {0, -40}, {1540, 720}, false);
+    c->商业订单设计作品面板 = page;
+    OnClick(MakeButton(page, "Btn_OpenOrderPanel", "接单平台", {-600, 300}, {240, 70}),
+            [] { Computer()->OpenOrderPanel(); });
+    GameObject* none = Box(page, "Panel_NullOrder", {0, 0}, {1500, 500});
+    c->Panel_NullOrder = none;
+    Label(none, "Text", "还没有接下的订单，去接单平台看看吧", {0, 0}, {800, 60});
+
+    GameObject* work = Box(page, "Panel_OrderUiWork", {0, -20}, {1500, 640}, false);
+    c->Panel_OrderUiWork = work;
+    c->Panel_Design_OrderProject = work;
+    c->OrderProjectNameText = Label(work, "OrderProjectNameText", "", {-500, 230}, {260, 60});
+    c->OrderProjectClassText = Label(work, "OrderProjectClassText", "", {-280, 230}, {180, 60});
+    Label(work, "ScoreCaption", "评分", {-120, 230}, {90, 60});
+    c->OrderCurrentScoreText = Label(work, "OrderCurrentScoreText", "0", {-20, 230}, {120, 60});
+    Label(work, "TargetCaption", "/ 目标", {100, 230}, {110, 60});
+    c->OrderTargetScoreText = Label(work, "OrderTargetScoreText", "", {220, 230}, {120, 60});
+    Label(work, "GetCaption", "报酬", {350, 230}, {90, 60});
+    c->OrderGetText = Label(work, "OrderGetText", "", {450, 230}, {120, 60});
+    Label(work, "TimeCaption", "已用", {560, 230}, {80, 60});
+    c->OrderTimeText = Label(work, "OrderTimeText", "", {660, 230}, {140, 60});
+    GameObject* slider = Panel(work, "OrderScheduleSlider", {-100, 150}, {900, 30});
+    c->OrderScheduleSlider = slider->AddComponent<engine::Slider>();
+    Label(work, "ScheduleCaption", "进度", {-640, 150}, {120, 50});
+    c->OrderScheduleText = Label(work, "OrderScheduleText", "0/0", {480, 150}, {160, 50});
+    const char* const pictures[] = {"订单进度登录页可视化展示", "订单进度首页可视化展示", "订单进度个人中心可视化展示"};
+    const char* const pictureTexts[] = {"登录页画好了", "首页画好了", "个人中心画好了"};
+    engine::Ref<GameObject>* refs[] = {&c->订单进度登录页可视化展示, &c->订单进度首页可视化展示,
+                                       &c->订单进度个人中心可视化展示};
+    const auto picAt = layout::Row(3, {0, -10}, 440);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* p = Panel(work, pictures[i], picAt[static_cast<size_t>(i)], {400, 180}, false);
+        Label(p, "Text", pictureTexts[i], {0, 0}, {380, 60});
+        *refs[i] = p;
+    }
+    Button* draw = MakeButton(work, "Btn_OrderPainting", "画图", {-400, -170});
+    c->Btn_OrderPainting = draw;
+    OnClick(draw, [] { Computer()->Order_Btn_Painting_Click(); });
+    c->做单项目画图体力消耗文本 = Label(work, "做单项目画图体力消耗文本", "", {-400, -260}, {300, 90});
+    OnClick(MakeButton(work, "Btn_OrderRevise", "改图", {0, -170}), [] { Computer()->Order_Btn_Revise_Click(); });
+    c->做单项目改图体力消耗文本 = Label(work, "做单项目改图体力消耗文本", "", {0, -260}, {300, 90});
+    Button* deliver = MakeButton(work, "Btn_OrderUpload", "交付订单", {400, -170});
+    deliver->gameObject()->SetActive(false);
+    c->Btn_OrderUpload = deliver;
+    OnClick(deliver, [] { Computer()->Btn_OrderUpload_Click(); });
+    OnClick(MakeButton(work, "Btn_DropOrder", "放弃订单", {640, -170}, {200, 70}),
+            [] { Toggle(Computer()->CancelOrderConfirmPanel, true); });
+    c->高效插件_商单面板 = PluginBadge(work, "高效插件_商单面板", {-600, -290});
+    GameObject* confirm = Panel(work, "CancelOrderConfirmPanel", {0, 0}, {800, 400}, false);
+    c->CancelOrderConfirmPanel = confirm;
+    Label(confirm, "Text", "真的不做这个订单了？", {0, 80}, {600, 60});
+    OnClick(MakeButton(confirm, "Btn_ConfirmDrop", "不做了", {-160, -100}), [] { Computer()->Btn_CancelOrder(); });
+    OnClick(MakeButton(confirm, "Btn_KeepOrder", "接着做", {160, -100}),
+            [] { Toggle(Computer()->CancelOrderConfirmPanel, false); });
+}
+
+// The board of the round's orders, over the whole window.
+void BuildOrderBoard(GameObject* window, ComputerPanelManager* c) {
+    GameObject* board = Panel(window, "OrderPanel", {0, -50}, {1560, 840}, false);
+    c->OrderPanel = board;
+    Label(board, "Title", "接单平台", {-600, 380}, {300, 60});
+    OnClick(MakeButton(board, "Btn_CloseOrderPanel", "返回", {640, 380}, {200, 60}),
+            [] { Toggle(Computer()->OrderPanel, false); });
+    GameObject* list = Box(board, "OrderListAutoLayout", {0, -20}, {1460, 760});
+    c->OrderListAutoLayout = list;
+    BuildOrderItemTemplate(list);
+    c->verticalScrollBar = Box(board, "verticalScrollBar", {760, -20}, {20, 760})->AddComponent<engine::Scrollbar>();
+}
+
+// The game lobby: one game a round.
+void BuildGameLobby(GameObject* window, ComputerPanelManager* c) {
+    GameObject* lobby = Panel(window, "Panel_PlayGame", {0, -50}, {1560, 840}, false);
+    c->Panel_PlayGame = lobby;
+    Label(lobby, "Title", "游戏大厅", {0, 300}, {400, 60});
+    GameObject* forum = Panel(lobby, "Panel_GameForumEntrance", {0, 150}, {800, 120});
+    c->Panel_GameForumEntrance = forum;
+    Label(forum, "Text", "今天也有不少人在线，组队开一局？", {0, 0}, {760, 60});
+    c->玩游戏属性文本 = Label(lobby, "玩游戏属性文本", "", {0, 0}, {800, 60});
+    OnClick(MakeButton(lobby, "Btn_PlayGame", "开始游戏", {0, -120}), [] { Computer()->Btn_PlayGameClick(); });
+    OnClick(MakeButton(lobby, "Btn_Back", "返回桌面", {0, -300}), [] { Toggle(Computer()->Panel_PlayGame, false); });
+}
+
 // The list of published works with the income and its withdraw button.
 void BuildMyWorks(GameObject* window, ComputerPanelManager* c) {
     GameObject* mine = Panel(window, "我的作品面板", {0, -50}, {1560, 840}, false);
@@ -184,30 +293,51 @@ void BuildComputerWindow(SceneContext& ctx, ComputerPanelManager* c, Ui_Manager*
     c->win11面板->sprite = c->原装win11面板;
 
     GameObject* desk = Box(window, "桌面", {0, 0}, {1600, 960});
-    const auto at = layout::Row(3, {0, 430}, 300);
+    const auto at = layout::Row(4, {0, 430}, 300);
     OnClick(MakeButton(desk, "Btn_设计软件", "设计软件", at[0]), [] {
         Toggle(Computer()->Panel_Design, true);
         Computer()->打开UI设计面板();
     });
     OnClick(MakeButton(desk, "Btn_我的作品", "我的作品", at[1]), [] { Toggle(Computer()->我的作品面板, true); });
-    OnClick(MakeButton(desk, "Btn_关机", "关机", at[2]), [] { Ui_Manager::Instance()->Hide_WINDOWS_11(); });
+    OnClick(MakeButton(desk, "Btn_游戏大厅", "游戏大厅", at[2]), [] { Toggle(Computer()->Panel_PlayGame, true); });
+    OnClick(MakeButton(desk, "Btn_关机", "关机", at[3]), [] { Ui_Manager::Instance()->Hide_WINDOWS_11(); });
 
     GameObject* design = Panel(window, "Panel_Design", {0, -50}, {1560, 840}, false);
     c->Panel_Design = design;
     Button* personal = MakeButton(design, "设计界面按钮1", "个人作品", {-620, 370}, {220, 70});
     c->设计界面按钮1 = personal;
     OnClick(personal, [] { Computer()->打开UI设计面板(); });
+    Button* orders = MakeButton(design, "设计界面按钮2", "商业订单", {-380, 370}, {220, 70});
+    c->设计界面按钮2 = orders;
+    OnClick(orders, [] {
+        ComputerPanelManager* pc = Computer();
+        if (pc->设计界面按钮1) pc->设计界面按钮1->interactable = true;
+        if (pc->设计界面按钮2) pc->设计界面按钮2->interactable = false;
+        Toggle(pc->个人设计作品面板, false);
+        Toggle(pc->商业订单设计作品面板, true);
+        pc->打开做单界面();
+    });
     OnClick(MakeButton(design, "Btn_Back", "返回桌面", {640, 370}, {220, 70}),
             [] { Toggle(Computer()->Panel_Design, false); });
     BuildPersonalWorks(design, c);
+    BuildOrderPage(design, c);
     BuildMyWorks(window, c);
+    BuildGameLobby(window, c);
+    BuildOrderBoard(window, c);
 
-    // Drawn below the talk window, the event card and the value window it opens.
-    int lowest = window->transform().GetSiblingIndex();
-    for (const engine::Ref<GameObject>* w : {&ui->WINDOWS_1, &ui->WINDOWS_1_new, &ui->WINDOWS_2_Return,
-                                             &ui->WINDOWS_14_RandomFeedback, &ui->WINDOWS_14_new})
-        if (*w && (*w)->parent() == ctx.canvas) lowest = std::min(lowest, (*w)->transform().GetSiblingIndex());
-    window->transform().SetSiblingIndex(lowest);
+    // Drawn above the head-up display, below the talk window; the event card and the value window
+    // it opens go between the two.
+    GameObject* talk = ui->WINDOWS_1.get();
+    if (talk && talk->parent() == ctx.canvas) {
+        auto before = [talk](GameObject* w) {
+            const int at = talk->transform().GetSiblingIndex();
+            const int from = w->transform().GetSiblingIndex();
+            w->transform().SetSiblingIndex(from < at ? at - 1 : at);
+        };
+        before(window);
+        for (const engine::Ref<GameObject>* w : {&ui->WINDOWS_2_Return, &ui->WINDOWS_14_RandomFeedback, &ui->WINDOWS_14_new})
+            if (*w && (*w)->parent() == ctx.canvas) before(w->get());
+    }
 }
 
 // The design sales report of a round; its labels sit at child 0 / child 0.
@@ -232,6 +362,8 @@ void BuildMainScene(SceneContext& ctx) {
     // Base range of units a work sells in a round.
     computer->minEveryDaySaleNum = 1;
     computer->maxEveryDaySaleNum = 3;
+    // Stamina one game in the lobby costs.
+    computer->玩游戏体力消耗 = 20;
     BuildComputerWindow(ctx, computer, ui);
     BuildSalesReport(ctx, ui);
 

@@ -4,14 +4,15 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/SceneHelpers.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
-#include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/TaskManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
+#include "game/careers/UiWorkingRoomManager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
 #include "game/story/EventAndStoryManager.h"
@@ -26,14 +27,8 @@ constexpr const char* kLarge = "大型项目";
 // Work items are stacked under the list by hand, this far apart.
 constexpr float kWorkItemStep = 150;
 
-void SetActive(const engine::Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->text = s;
-}
-void SetShown(const engine::Ref<engine::Button>& b, bool on) {
-    if (b) b->gameObject()->SetActive(on);
 }
 void SetPressable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
@@ -47,12 +42,7 @@ void OpenValueWindowAtDialogEnd() {
     DialogManager::Instance()->DialogR_EndEvent.Subscribe([] { Ui_Manager::Instance()->Show_WINDOWS_2_Return(); });
 }
 
-void Later(ComputerPanelManager* owner, std::function<void()> fn) {
-    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
-        d->ExecuteWithDelay(0.01f, std::move(fn), owner);
-    else
-        fn();
-}
+void Later(ComputerPanelManager* owner, std::function<void()> fn) { game::Later(owner, 0.01f, std::move(fn)); }
 
 engine::Text* LabelOf(GameObject* item, const std::string& name) {
     GameObject* o = PhoneManager::FindDeepChild(item, name);
@@ -239,7 +229,7 @@ void ComputerPanelManager::Awake() {
     _instance = this;
     LikesToC1Rate = 30;
     B1ToScore = 90;
-    SetActive(考公万事屋面板, false);
+    game::SetShown(考公万事屋面板, false);
     做题熟练度上限 = 5;
 }
 
@@ -247,7 +237,7 @@ void ComputerPanelManager::Start() {
     if (Score >= 500 && ActiveOrderIndex == 0) ActiveOrderIndex = 1;
     if (判断你是否已入职的变量 == 1 && 本月已上班打卡次数 < 本月需上班打卡次数) TaskManager::Instance()->创建任务("39");
     SetText(All_IncomeText, std::to_string(All_Income));
-    SetActive(Ui_Manager::Instance()->WINDOWS_11_Computer, false);
+    game::SetShown(Ui_Manager::Instance()->WINDOWS_11_Computer, false);
     专业设计真彩显示器影响系数 = 专业设计真彩显示器是否生效 == 1 ? 1.1f : 1.0f;
     设计师必备高效插件影响效果_评分提高系数 = 设计师必备高效插件是否生效 == 1 ? 1.15f : 1.0f;
     设计通鉴效率 = 0.02f;
@@ -255,7 +245,7 @@ void ComputerPanelManager::Start() {
         MyCreationAutolayout->children().front()->SetActive(false);
     for (const auto* panel : {&Panel_OrderUiWork, &Panel_Design_OrderProject, &Panel_Design, &考公万事屋面板,
                               &Panel_WeTeam, &我的作品面板, &成绩显示面板})
-        SetActive(*panel, false);
+        game::SetShown(*panel, false);
     CreatePersonalUiWorkDataLooK();
     更新设计插件生效期间的参数();
     if (是否个人项目进行中 == 1) {
@@ -268,13 +258,34 @@ void ComputerPanelManager::Start() {
             ScheduleSlider->maxValue = static_cast<float>(targetSchedule);
             ScheduleSlider->setValue(static_cast<float>(Scheduled));
         }
-        SetActive(Panel_NewProject, false);
-        SetActive(Panel_UiWork, true);
+        game::SetShown(Panel_NewProject, false);
+        game::SetShown(Panel_UiWork, true);
         if (Scheduled >= targetSchedule) {
-            SetShown(Btn_Upload, true);
-            SetShown(Btn_Painting, false);
+            game::SetShown(Btn_Upload, true);
+            game::SetShown(Btn_Painting, false);
         }
     }
+    if (OrderedIndex == 1) {
+        game::SetShown(Panel_NullOrder, false);
+        game::SetShown(Panel_OrderUiWork, true);
+        SetText(OrderProjectNameText, 已接订单编号);
+        SetText(OrderProjectNameText2, 已接订单编号);
+        SetText(OrderProjectClassText, 已接订单类型);
+        SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+        SetText(OrderTargetScoreText, std::to_string(OrderTargetScore));
+        SetText(OrderScheduleText, std::to_string(OrderSchedule) + "/" + std::to_string(targetOrderSchedule));
+        if (OrderScheduleSlider) {
+            OrderScheduleSlider->maxValue = static_cast<float>(targetOrderSchedule);
+            OrderScheduleSlider->setValue(static_cast<float>(OrderSchedule));
+        }
+        SetText(OrderGetText, std::to_string(已接订单报酬));
+        SetText(OrderTimeText, std::to_string(OrderTime) + "/" + std::to_string(OrderTargetTime) + "回合");
+        if (OrderSchedule >= targetOrderSchedule) {
+            game::SetShown(Btn_OrderUpload, true);
+            game::SetShown(Btn_OrderPainting, false);
+        }
+    }
+    遍历并初始化设计角订单();
 }
 
 void ComputerPanelManager::Update() {
@@ -283,7 +294,7 @@ void ComputerPanelManager::Update() {
     考公万事屋会员影响系数 = vip ? 1.2f : 1.0f;
     SetText(会员名, vip ? "<color=red>VIP会员1688" : "普通会员168");
     if (会员头像) 会员头像->sprite = vip ? vip头像 : 普通头像;
-    SetActive(会员剩余时间展示, vip);
+    if (会员剩余时间展示) 会员剩余时间展示->SetActive(vip);
     if (vip && 会员剩余时间展示 && 会员剩余时间展示->transform().childCount() > 0)
         if (auto* t = 会员剩余时间展示->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>())
             t->text = "期限:" + std::to_string(会员持续时间) + "回合";
@@ -301,8 +312,8 @@ void ComputerPanelManager::Btn_InputProjectName_Next() {
         Toast("请输入作品编号");
         return;
     }
-    SetActive(InputNamePanel, false);
-    SetActive(SelectProjectCalssPanel, true);
+    game::SetShown(InputNamePanel, false);
+    game::SetShown(SelectProjectCalssPanel, true);
 }
 
 void ComputerPanelManager::Btn_SelectClass(const std::string& Class) {
@@ -329,10 +340,10 @@ void ComputerPanelManager::Btn_SelectClass(const std::string& Class) {
     }
     个人项目名称 = name;
     个人项目类型 = Class;
-    SetActive(SelectProjectClass, false);
-    SetActive(Panel_NewProject, false);
-    SetActive(Btn_NewProject, true);
-    SetActive(Panel_UiWork, true);
+    game::SetShown(SelectProjectClass, false);
+    game::SetShown(Panel_NewProject, false);
+    game::SetShown(Btn_NewProject, true);
+    game::SetShown(Panel_UiWork, true);
     targetSchedule = size->target;
     SetText(PricePlaceholderText, size->priceHint);
     if (PriceInputedText) PriceInputedText->text.clear();
@@ -343,11 +354,11 @@ void ComputerPanelManager::Btn_SelectClass(const std::string& Class) {
         ScheduleSlider->setValue(0);
     }
     是否个人项目进行中 = 1;
-    SetActive(个人作品_登录页进度可视化, false);
-    SetActive(个人作品_首页进度可视化, false);
-    SetActive(个人作品_个人中心进度可视化, false);
-    SetShown(Btn_Painting, true);
-    SetShown(Btn_Upload, false);
+    game::SetShown(个人作品_登录页进度可视化, false);
+    game::SetShown(个人作品_首页进度可视化, false);
+    game::SetShown(个人作品_个人中心进度可视化, false);
+    game::SetShown(Btn_Painting, true);
+    game::SetShown(Btn_Upload, false);
 }
 
 // ---- Drawing and revising ----
@@ -367,12 +378,12 @@ int ComputerPanelManager::ScoreGain(int r, const std::string& projectClass) cons
 
 void ComputerPanelManager::ShowProgressPictures() {
     const int q = targetSchedule / 4;
-    if (Scheduled >= q) SetActive(个人作品_登录页进度可视化, true);
-    if (Scheduled >= 2 * q) SetActive(个人作品_首页进度可视化, true);
-    if (Scheduled >= 3 * q) SetActive(个人作品_个人中心进度可视化, true);
+    if (Scheduled >= q) game::SetShown(个人作品_登录页进度可视化, true);
+    if (Scheduled >= 2 * q) game::SetShown(个人作品_首页进度可视化, true);
+    if (Scheduled >= 3 * q) game::SetShown(个人作品_个人中心进度可视化, true);
     if (Scheduled >= targetSchedule) {
-        SetShown(Btn_Painting, false);
-        SetShown(Btn_Upload, true);
+        game::SetShown(Btn_Painting, false);
+        game::SetShown(Btn_Upload, true);
     }
 }
 
@@ -485,9 +496,9 @@ void ComputerPanelManager::Btn_Upload_Click() {
 
     if (inputedText) inputedText->text.clear();
     NewCreationData();
-    SetActive(UploadPricePanel, false);
-    SetActive(Panel_UiWork, false);
-    SetActive(Panel_NewProject, true);
+    game::SetShown(UploadPricePanel, false);
+    game::SetShown(Panel_UiWork, false);
+    game::SetShown(Panel_NewProject, true);
     是否个人项目进行中 = 0;
 }
 
@@ -506,7 +517,7 @@ void ComputerPanelManager::NewCreationData() {
     GameObject* item = CloneWorkItem(MyCreationAutolayout.get());
     if (!item) return;
     engine::Ref<GameObject> ref = item;
-    Later(this, [ref] { SetActive(ref, true); });
+    Later(this, [ref] { game::SetShown(ref, true); });
     // The labels as they stand now: the next project may rename them before the fill runs.
     PersonalUiWorkData d;
     d.ProjectName = ProjectNameText ? ProjectNameText->text : 个人项目名称;
@@ -629,11 +640,11 @@ void ComputerPanelManager::All_IncomeWithdraw(float 提现倍数) {
 void ComputerPanelManager::打开UI设计面板() {
     SetPressable(设计界面按钮1, false);
     SetPressable(设计界面按钮2, true);
-    SetActive(个人设计作品面板, true);
-    SetActive(商业订单设计作品面板, false);
+    game::SetShown(个人设计作品面板, true);
+    game::SetShown(商业订单设计作品面板, false);
     if (是否个人项目进行中 == 1) {
-        SetActive(Panel_NewProject, false);
-        SetActive(Panel_UiWork, true);
+        game::SetShown(Panel_NewProject, false);
+        game::SetShown(Panel_UiWork, true);
     }
 }
 
@@ -649,7 +660,12 @@ void ComputerPanelManager::Btn_ProjectType2Void() {
 }
 
 void ComputerPanelManager::打开做单界面() {
-    engine::NotBuiltYet("ComputerPanelManager.打开做单界面");
+    if (OrderSchedule > targetOrderSchedule) OrderSchedule = targetOrderSchedule;
+    if (OrderScheduleSlider) {
+        OrderScheduleSlider->maxValue = static_cast<float>(targetOrderSchedule);
+        OrderScheduleSlider->setValue(static_cast<float>(OrderSchedule));
+    }
+    SetText(OrderScheduleText, std::to_string(OrderSchedule) + "/" + std::to_string(targetOrderSchedule));
 }
 
 // ---- Equipment ----
@@ -669,20 +685,12 @@ void ComputerPanelManager::更新设计界面的信息的函数() {
 
 // ---- Not built yet ----
 
-void ComputerPanelManager::RandomCreateOrder() { engine::NotBuiltYet("ComputerPanelManager.RandomCreateOrder"); }
-
-void ComputerPanelManager::UpdateOrderTime() { engine::NotBuiltYet("ComputerPanelManager.UpdateOrderTime"); }
-
 void ComputerPanelManager::判断是否旷工的函数() { engine::NotBuiltYet("ComputerPanelManager.判断是否旷工的函数"); }
 
 void ComputerPanelManager::公务员发薪函数() { engine::NotBuiltYet("ComputerPanelManager.公务员发薪函数"); }
 
 void ComputerPanelManager::公务员每月上班打卡次数重置() {
     engine::NotBuiltYet("ComputerPanelManager.公务员每月上班打卡次数重置");
-}
-
-void ComputerPanelManager::更新设计插件生效期间的参数() {
-    engine::NotBuiltYet("ComputerPanelManager.更新设计插件生效期间的参数");
 }
 
 void ComputerPanelManager::考公万事屋界面每日更新内容() {
@@ -699,6 +707,356 @@ void ComputerPanelManager::更新福利待遇显示的函数() {
     engine::NotBuiltYet("ComputerPanelManager.更新福利待遇显示的函数");
 }
 
+
+// ---- Order board ----
+
+namespace {
+
+constexpr const char* kOrderTag = "UiOrder";
+constexpr int kOrdersPerRound = 15;
+constexpr float kOrderItemStep = 120;
+
+std::string OrderNumberText(int n) { return "订单: 0" + std::to_string(n); }
+
+GameObject* FindLabelObject(GameObject* item, const std::string& name) { return PhoneManager::FindDeepChild(item, name); }
+
+}  // namespace
+
+void ComputerPanelManager::Add订单数据存储(const std::string& _订单编号, const std::string& _项目类型, int _目标评分,
+                                          int _交单时间, int _订单报酬) {
+    订单数据存储ListT.push_back({_订单编号, _项目类型, _目标评分, _交单时间, _订单报酬});
+}
+
+void ComputerPanelManager::RemoveOrderRecord(const std::string& number) {
+    for (auto it = 订单数据存储ListT.begin(); it != 订单数据存储ListT.end(); ++it)
+        if (it->订单编号 == number) {
+            订单数据存储ListT.erase(it);
+            return;
+        }
+}
+
+void ComputerPanelManager::ResetPhoneOrderVerticalScrollBarPosition() {
+    if (verticalScrollBar) verticalScrollBar->value = 1;
+}
+
+void ComputerPanelManager::BindOrderItem(GameObject* item, const 订单数据存储& order) {
+    engine::Ref<GameObject> ref = item;
+    auto bind = [&](const char* name, void (ComputerPanelManager::*action)(GameObject*, const 订单数据存储&)) {
+        GameObject* o = FindLabelObject(item, name);
+        auto* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (!b) {
+            engine::Log::Error(std::string("ComputerPanelManager: 订单条目缺少按钮 ") + name);
+            return;
+        }
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([this, ref, order, action] {
+            if (ref) (this->*action)(ref.get(), order);
+        });
+    };
+    bind("Btn_PersonalOrder", &ComputerPanelManager::TakeOrder);
+    bind("Btn_StaffOrder", &ComputerPanelManager::GiveOrderToStaff);
+}
+
+void ComputerPanelManager::GenerateOrder(GameObject* item) {
+    OrderNameNum += engine::Random::Range(1, 3);
+    const std::string number = OrderNumberText(OrderNameNum);
+    SetLabel(item, "OrderName", number);
+
+    const float x = engine::Random::Range(0.0f, 1.0f);
+    const auto art = static_cast<float>(ValueManager::Instance()->currentB1Value);
+    float S = 0.2f, M = 0.4f;
+    if (art < 10000) {
+        M = art / 66666.0f + 0.25f;
+        S = 1.0f - (art / 28570.0f + 0.05f) - M;
+    }
+    const char* size = x <= S ? kSmall : x <= S + M ? kMedium : kLarge;
+    SetLabel(item, "OrderClass", size);
+
+    const float c = static_cast<float>(engine::Random::Range(80, 120)) / 100.0f;
+    const int targets[3] = {engine::RoundToInt(c * 1000.0f), engine::RoundToInt(c * 2500.0f),
+                            engine::RoundToInt(c * 4500.0f)};
+    int rewards[3];
+    rewards[0] = engine::RoundToInt(c * static_cast<float>(engine::Random::Range(1200, 1800)));
+    rewards[1] = engine::RoundToInt(c * static_cast<float>(engine::Random::Range(2500, 5000)));
+    rewards[2] = engine::RoundToInt(c * static_cast<float>(engine::Random::Range(6000, 9000)));
+    const int k = size == kSmall ? 0 : size == kMedium ? 1 : 2;
+    _OrderTargetScore = targets[k];
+    result_OrderIncome = rewards[k];
+    _OrderTargetTime = 3 + k;
+    SetLabel(item, "OrderTargetScore", std::to_string(_OrderTargetScore));
+    SetLabel(item, "OrderGet", std::to_string(result_OrderIncome));
+    SetLabel(item, "OrderTargetTime", std::to_string(_OrderTargetTime));
+
+    Add订单数据存储(number, size, _OrderTargetScore, _OrderTargetTime, result_OrderIncome);
+    BindOrderItem(item, 订单数据存储ListT.back());
+}
+
+namespace {
+GameObject* CloneOrderItem(GameObject* list) {
+    if (!list || list->children().empty()) {
+        engine::Log::Error("ComputerPanelManager: 订单列表缺少订单模板");
+        return nullptr;
+    }
+    GameObject* tpl = list->children().front().get();
+    GameObject* item = engine::Instantiate(tpl, list);
+    auto p = tpl->transform().anchoredPosition();
+    p.y -= kOrderItemStep * static_cast<float>(list->children().size() - 2);
+    item->transform().setAnchoredPosition(p);
+    return item;
+}
+
+void ShowAndTag(const engine::Ref<GameObject>& ref) {
+    if (!ref) return;
+    ref->SetActive(true);
+    ref->tag = kOrderTag;
+}
+}  // namespace
+
+void ComputerPanelManager::RandomCreateOrder() {
+    if (OrderListAutoLayout) {
+        std::vector<GameObject*> old;
+        for (const auto& child : OrderListAutoLayout->children())
+            if (child->tag == kOrderTag) old.push_back(child.get());
+        for (GameObject* item : old) {
+            if (item->transform().childCount() > 0)
+                if (auto* t = item->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>())
+                    RemoveOrderRecord(t->text);
+            engine::Destroy(item);
+        }
+    }
+    for (int i = 0; i < kOrdersPerRound; ++i) {
+        GameObject* item = CloneOrderItem(OrderListAutoLayout.get());
+        if (!item) break;
+        engine::Ref<GameObject> ref = item;
+        Later(this, [ref] { ShowAndTag(ref); });
+        Later(this, [this, ref] {
+            if (ref) GenerateOrder(ref.get());
+        });
+    }
+    ResetPhoneOrderVerticalScrollBarPosition();
+}
+
+void ComputerPanelManager::遍历并初始化设计角订单() {
+    for (const 订单数据存储& order : 订单数据存储ListT) {
+        GameObject* item = CloneOrderItem(OrderListAutoLayout.get());
+        if (!item) return;
+        engine::Ref<GameObject> ref = item;
+        Later(this, [ref] { ShowAndTag(ref); });
+        Later(this, [this, ref, order] {
+            if (!ref) return;
+            SetLabel(ref.get(), "OrderName", order.订单编号);
+            SetLabel(ref.get(), "OrderClass", order.项目类型);
+            SetLabel(ref.get(), "OrderTargetScore", std::to_string(order.目标评分));
+            SetLabel(ref.get(), "OrderGet", std::to_string(order.订单报酬));
+            SetLabel(ref.get(), "OrderTargetTime", std::to_string(order.交单时间));
+            BindOrderItem(ref.get(), order);
+        });
+    }
+}
+
+void ComputerPanelManager::OpenOrderPanel() {
+    if (A1_ScriptManager::Instance()->调试模式) {
+        ActiveOrderIndex = 1;
+    } else if (ActiveOrderIndex != 1) {
+        PlayRow(9_row);
+        return;
+    }
+    game::SetShown(OrderPanel, true);
+    TaskManager* tasks = TaskManager::Instance();
+    tasks->修改任务数据并检测是否完成任务("999037", 1);
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (store->是否首次打开设计角 == 0) {
+        store->是否首次打开设计角 = 1;
+        tasks->创建任务("8");
+    }
+}
+
+void ComputerPanelManager::TakeOrder(GameObject* item, const 订单数据存储& order) {
+    const int art = ValueManager::Instance()->currentB1Value;
+    bool refused = false;
+    if (order.项目类型 == kMedium && art < 1000) {
+        Toast("中型商业订单需要美术达到1000");
+        refused = true;
+    } else if (order.项目类型 == kLarge && art < 3000) {
+        Toast("大型商业订单需要美术达到3000");
+        refused = true;
+    }
+    if (OrderedIndex != 0) {
+        Toast("先完成之前接的订单吧");
+        return;
+    }
+    if (refused) return;
+
+    game::SetShown(Panel_NullOrder, false);
+    game::SetShown(Panel_OrderUiWork, true);
+    game::SetShown(订单进度登录页可视化展示, false);
+    game::SetShown(订单进度首页可视化展示, false);
+    game::SetShown(订单进度个人中心可视化展示, false);
+    已接订单编号 = order.订单编号;
+    已接订单类型 = order.项目类型;
+    OrderSchedule = 0;
+    SetText(OrderProjectNameText, order.订单编号);
+    SetText(OrderProjectNameText2, order.订单编号);
+    SetText(OrderProjectClassText, order.项目类型);
+    OrderTargetScore = order.目标评分;
+    SetText(OrderTargetScoreText, std::to_string(OrderTargetScore));
+    const ProjectSize* size = SizeOf(order.项目类型);
+    targetOrderSchedule = size ? size->target : 20;
+    SetText(OrderScheduleText, "0/" + std::to_string(targetOrderSchedule));
+    if (OrderScheduleSlider) {
+        OrderScheduleSlider->maxValue = static_cast<float>(targetOrderSchedule);
+        OrderScheduleSlider->setValue(0);
+    }
+    SetText(OrderGetText, std::to_string(order.订单报酬));
+    已接订单报酬 = order.订单报酬;
+    OrderTargetTime = order.交单时间;
+    SetText(OrderTimeText, std::to_string(OrderTime) + "/" + std::to_string(OrderTargetTime) + "回合");
+
+    RemoveOrderRecord(order.订单编号);
+    engine::Destroy(item);
+    OrderedIndex = 1;
+    PlayRow(11_row);
+    TaskManager::Instance()->修改任务数据并检测是否完成任务("8", 1);
+}
+
+void ComputerPanelManager::GiveOrderToStaff(GameObject* /*item*/, const 订单数据存储& /*order*/) {
+    UiWorkingRoomManager* studio = UiWorkingRoomManager::Instance();
+    // Desks get their designers with the studio's staff; until then no desk has one.
+    Toast(studio->BoolRentUIWorkingRoom == 0 ? "你还没有工作室,没有员工可以安排" : "没有员工可以安排");
+}
+
+void ComputerPanelManager::ShowOrderProgress() {
+    SetText(OrderScheduleText, std::to_string(OrderSchedule) + "/" + std::to_string(targetOrderSchedule));
+    if (OrderScheduleSlider) OrderScheduleSlider->setValue(static_cast<float>(OrderSchedule));
+    const int q = targetOrderSchedule / 4;
+    if (OrderSchedule >= q) game::SetShown(订单进度登录页可视化展示, true);
+    if (OrderSchedule >= 2 * q) game::SetShown(订单进度首页可视化展示, true);
+    if (OrderSchedule >= 3 * q) game::SetShown(订单进度个人中心可视化展示, true);
+    if (OrderSchedule >= targetOrderSchedule) {
+        game::SetShown(Btn_OrderPainting, false);
+        game::SetShown(Btn_OrderUpload, true);
+    }
+}
+
+void ComputerPanelManager::Order_Btn_Painting_Click() {
+    ValueManager* values = ValueManager::Instance();
+    if (values->currentA2Value < 画图消耗体力) {
+        Toast("没体力了");
+        return;
+    }
+    values->属性变更整合封装函数("WIN2", "A2:" + std::to_string(-画图消耗体力) + ";A3:-2;A4:-3;B1:10;C3:10;");
+    OrderSchedule += (电脑级别 == 1 ? 8 : 6) + 设计师必备高效插件影响效果_进度加速;
+    if (OrderSchedule > targetOrderSchedule) OrderSchedule = targetOrderSchedule;
+    ShowOrderProgress();
+    const int gain = ScoreGain(engine::Random::Range(50, 100), OrderProjectClassText ? OrderProjectClassText->text : 已接订单类型);
+    OrderCurrentScore = engine::SaturatingAdd(OrderCurrentScore, gain);
+    values->WIN2_ValueShow("Score", gain);
+    SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+    OpenValueWindowAtDialogEnd();
+    PlayRow(engine::Random::Range(1, 3) == 1 ? 20053_row : 20055_row);
+}
+
+void ComputerPanelManager::Order_Btn_Revise_Click() {
+    ValueManager* values = ValueManager::Instance();
+    if (values->currentA2Value < 改图消耗体力) {
+        Toast("没体力了");
+        return;
+    }
+    values->属性变更整合封装函数("WIN2", "A2:" + std::to_string(-改图消耗体力) + ";A3:-2;A4:-3;B1:10;");
+    const int gain = ScoreGain(engine::Random::Range(90, 180), OrderProjectClassText ? OrderProjectClassText->text : 已接订单类型);
+    OrderCurrentScore = engine::SaturatingAdd(OrderCurrentScore, gain);
+    values->WIN2_ValueShow("Score", gain);
+    SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+    OpenValueWindowAtDialogEnd();
+    PlayRow(engine::Random::Range(1, 3) == 1 ? 20059_row : 20061_row);
+}
+
+void ComputerPanelManager::Btn_OrderUpload_Click() {
+    if (!(OrderCurrentScore >= OrderTargetScore && OrderSchedule >= targetOrderSchedule)) {
+        Toast("还没达到要求呢");
+        return;
+    }
+    const int reward = OrderGetText ? engine::ParseInt(OrderGetText->text).value_or(已接订单报酬) : 已接订单报酬;
+    ValueManager::Instance()->ChangeValue("WIN2", "A1", reward);
+    PlayRow(15_row);
+    Btn_CancelOrder();
+    OpenValueWindowAtDialogEnd();
+    PlayRow(20057_row);
+    game::SetShown(订单进度登录页可视化展示, false);
+    game::SetShown(订单进度首页可视化展示, false);
+    game::SetShown(订单进度个人中心可视化展示, false);
+}
+
+void ComputerPanelManager::Btn_CancelOrder() {
+    OrderedIndex = 0;
+    game::SetShown(Panel_NullOrder, true);
+    game::SetShown(Panel_OrderUiWork, false);
+    game::SetShown(CancelOrderConfirmPanel, false);
+    OrderCurrentScore = 0;
+    SetText(OrderCurrentScoreText, "0");
+    OrderSchedule = 0;
+    OrderTime = 0;
+    game::SetShown(订单进度登录页可视化展示, false);
+    game::SetShown(订单进度首页可视化展示, false);
+    game::SetShown(订单进度个人中心可视化展示, false);
+    game::SetShown(Btn_OrderPainting, true);
+    game::SetShown(Btn_OrderUpload, false);
+}
+
+void ComputerPanelManager::UpdateOrderTime() {
+    if (OrderedIndex != 1) return;
+    if (OrderTime < OrderTargetTime) {
+        ++OrderTime;
+        SetText(OrderTimeText, std::to_string(OrderTime) + "/" + std::to_string(OrderTargetTime));
+    } else {
+        PlayRow(13_row);
+        Btn_CancelOrder();
+    }
+}
+
+// ---- Plug-in and game lobby ----
+
+void ComputerPanelManager::更新设计插件生效期间的参数() {
+    设计师必备高效插件是否生效 = 设计师必备高效插件生效时间 > 0 ? 1 : 0;
+    GameObject* staffBadge = UiWorkingRoomManager::Instance()->高效插件_员工面板.get();
+    auto badgeText = [](GameObject* badge, int child, const std::string& text) {
+        if (!badge || badge->transform().childCount() <= child) return;
+        if (auto* t = badge->transform().GetChild(child)->gameObject()->GetComponent<engine::Text>()) t->text = text;
+    };
+    const bool on = 设计师必备高效插件是否生效 == 1;
+    const std::string left = std::to_string(设计师必备高效插件生效时间);
+    for (GameObject* badge : {高效插件_个人作品面板.get(), 高效插件_商单面板.get()}) {
+        if (!badge) continue;
+        badge->SetActive(on);
+        if (on) badgeText(badge, 1, "插件生效中\n" + left + "回合后到期");
+    }
+    if (staffBadge) {
+        staffBadge->SetActive(on);
+        if (on) badgeText(staffBadge, 2, left + "\n回合");
+    }
+    设计师必备高效插件影响效果_体力消耗降低 = on ? 4 : 0;
+    设计师必备高效插件影响效果_进度加速 = on ? 2 : 0;
+    设计师必备高效插件影响效果_评分提高系数 = on ? 1.15f : 1.0f;
+}
+
+void ComputerPanelManager::Btn_PlayGameClick() {
+    ValueManager* values = ValueManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (values->currentA2Value <= 14) {
+        Toast("太累了,需要休息");
+        return;
+    }
+    if (store->今日玩游戏次数 > 0) {
+        Toast("今天已经玩了很久了");
+        return;
+    }
+    store->今日玩游戏次数 = 1;
+    values->属性变更整合封装函数("WIN2", "A2:-" + std::to_string(玩游戏体力消耗) + ";A3:-2;A4:10;C3:10;");
+    static constexpr DialogRow kRows[4] = {1_row, 3_row, 5_row, 7_row};
+    PlayRow(kRows[engine::Random::Range(1, 5) - 1]);
+    Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+}
+
 void ComputerPanelManager::更新游戏大厅界面信息的函数() {
-    engine::NotBuiltYet("ComputerPanelManager.更新游戏大厅界面信息的函数");
+    SetText(玩游戏属性文本, "(体力-" + std::to_string(玩游戏体力消耗) + " 健康-2 心情+10 脑力10)");
 }

@@ -164,6 +164,18 @@ public:
     engine::Ref<engine::Text> All_IncomeText;
     engine::Ref<engine::Text> 个人作品画图消耗体力文本, 个人作品改图消耗体力文本, 做单项目画图体力消耗文本,
         做单项目改图体力消耗文本;
+    // Order board and the accepted order.
+    engine::Ref<engine::GameObject> OrderPanel, OrderListAutoLayout, Panel_NullOrder, CancelOrderConfirmPanel;
+    engine::Ref<engine::Scrollbar> verticalScrollBar;
+    engine::Ref<engine::Text> OrderProjectNameText, OrderProjectNameText2, OrderProjectClassText, OrderCurrentScoreText,
+        OrderTargetScoreText, OrderScheduleText, OrderGetText, OrderTimeText;
+    engine::Ref<engine::Slider> OrderScheduleSlider;
+    engine::Ref<engine::Button> Btn_OrderPainting, Btn_OrderUpload;
+    engine::Ref<engine::GameObject> 订单进度登录页可视化展示, 订单进度首页可视化展示, 订单进度个人中心可视化展示;
+    // Plug-in badges (text in the second child) and the game lobby.
+    engine::Ref<engine::GameObject> 高效插件_个人作品面板, 高效插件_商单面板;
+    engine::Ref<engine::Text> 玩游戏属性文本;
+    engine::Ref<engine::GameObject> Panel_PlayGame, Panel_GameForumEntrance;
     // Panels of later pages of the window, hidden in the first frame.
     engine::Ref<engine::GameObject> Panel_OrderUiWork, Panel_Design_OrderProject, 考公万事屋面板, Panel_WeTeam,
         成绩显示面板;
@@ -199,6 +211,23 @@ public:
     // The score one drawing or revising adds, for a uniform draw `r` and a size label.
     int ScoreGain(int r, const std::string& projectClass) const;
 
+    // ---- Order board ----
+    void OpenOrderPanel();
+    void Order_Btn_Painting_Click();
+    void Order_Btn_Revise_Click();
+    void Btn_OrderUpload_Click();
+    void Btn_CancelOrder();
+    void ResetPhoneOrderVerticalScrollBarPosition();
+    void Add订单数据存储(const std::string& _订单编号, const std::string& _项目类型, int _目标评分, int _交单时间,
+                         int _订单报酬);
+    void 遍历并初始化设计角订单();
+    // Take-it-yourself and give-to-staff actions of a board item.
+    void TakeOrder(engine::GameObject* item, const 订单数据存储& order);
+    void GiveOrderToStaff(engine::GameObject* item, const 订单数据存储& order);
+
+    // ---- Equipment and game lobby ----
+    void Btn_PlayGameClick();
+
     // ---- Round pipeline and computer-window steps ----
     void RandomCreateOrder();
     void UpdateOrderTime();
@@ -218,5 +247,10 @@ private:
     // Shared tail of drawing and revising: the score gain, the inspiration roll and the unlock.
     void AddScoreAndInspire(int drawMin, int drawMax, int cost, const char* inspiredText, const DialogRow rows[3]);
     void SetPricePlaceholder();
+    // Generates one new board order into a freshly cloned item.
+    void GenerateOrder(engine::GameObject* item);
+    void BindOrderItem(engine::GameObject* item, const 订单数据存储& order);
+    void ShowOrderProgress();
+    void RemoveOrderRecord(const std::string& number);
     void ShowProgressPictures();
 };

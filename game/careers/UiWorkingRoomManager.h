@@ -13,6 +13,7 @@ public:
     int BoolRentUIWorkingRoom = 0;
     // The studio's buttons on the town map: travel, and the office building before it is rented.
     engine::Ref<engine::GameObject> MapsBtn_GoUiWorkingRoom, MapsBtn_UiWorkingRoomBeforeActive;
+    engine::Ref<engine::GameObject> 高效插件_员工面板;  // plug-in badge of the staff panel (text in its third child)
     int 工作室租期 = 0;  // rounds left of the studio lease
     int UiWorkingRoomRent = 0;
     // Monthly salaries paid at the eight workstations.

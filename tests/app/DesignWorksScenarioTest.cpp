@@ -34,6 +34,7 @@ protected:
     std::string Do(const std::string& command) {
         const host::CommandOutcome outcome = session_->Execute(command);
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session_->Screen();
+        EXPECT_FALSE(Has(outcome.message, "被挡住了")) << command << ": " << outcome.message;
         return session_->Screen();
     }
     bool Open(std::string_view window) { return host::HasWindow(session_->Capture(), window); }
@@ -152,6 +153,105 @@ TEST_F(DesignWorksScenarioTest, FirstWorkFromTheDeskToTheWithdrawal) {
     CloseDialogs();
     EXPECT_EQ(ValueManager::Instance()->currentA1Value, cash + income);
     EXPECT_EQ(pc->All_Income, 0);
+}
+
+// The order board once the personal score passes 500, an order taken, worked and dropped, one
+// handed to staff the player does not have, and a game in the lobby.
+TEST_F(DesignWorksScenarioTest, OrderBoardAndGameLobbyFromANewGame) {
+    Do("p 新游戏");
+    CloseDialogs();
+    ComputerPanelManager* pc = ComputerPanelManager::Instance();
+    ValueManager* values = ValueManager::Instance();
+
+    Do("t NPC_Computer");
+    std::string s = Do("p 游戏大厅");
+    EXPECT_TRUE(Has(s, "(体力-20 健康-2 心情+10 脑力10)")) << s;
+    Do("p 开始游戏");
+    CloseDialogs();
+    s = Do("p 开始游戏");
+    EXPECT_TRUE(Has(s, "今天已经玩了很久了")) << s;
+    Do("p 返回桌面");
+
+    Do("p 设计软件");
+    s = Do("p 商业订单");
+    s = Do("p 接单平台");
+    EXPECT_FALSE(pc->OrderPanel->activeSelf());  // locked before a score of 500
+    CloseDialogs();
+    Do("p 个人作品");
+    Do("p 新建个人项目");
+    Do("i 菜市场小程序");
+    Do("p 下一步");
+    Do("p 小型项目");
+    for (int i = 0; i < 4 && values->currentA2Value >= 20; ++i) {
+        Do("p 画图");
+        CloseDialogs();
+    }
+    Do("p 关机");
+    Sleep();
+    CloseDialogs();
+
+    Do("t NPC_Computer");
+    Do("p 设计软件");
+    for (int i = 0; i < 4 && pc->ActiveOrderIndex == 0; ++i) {
+        Do("p 改图");
+        CloseDialogs();
+    }
+    ASSERT_EQ(pc->ActiveOrderIndex, 1);
+    Do("w 6");
+    Do("p 商业订单");
+    s = Do("p 接单平台");
+    ASSERT_TRUE(pc->OrderPanel->activeSelf()) << s;
+    ASSERT_EQ(pc->订单数据存储ListT.size(), 15u);
+    EXPECT_TRUE(Has(s, pc->订单数据存储ListT[0].订单编号)) << s;
+
+    // The first small order, by its own take button.
+    size_t pick = 0;
+    while (pick < pc->订单数据存储ListT.size() && pc->订单数据存储ListT[pick].项目类型 != "小型项目") ++pick;
+    ASSERT_LT(pick, pc->订单数据存储ListT.size());
+    const std::string number = pc->订单数据存储ListT[pick].订单编号;
+    int take = 0, give = 0;
+    const host::ScreenModel screen = session_->Capture();
+    for (size_t i = 0; i < screen.buttons.size(); ++i) {
+        engine::GameObject* b = screen.buttons[i].control.get();
+        engine::GameObject* item = b ? b->parent() : nullptr;
+        if (!item || item->transform().childCount() == 0) continue;
+        auto* label = item->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>();
+        if (!label || label->text != number) continue;
+        if (b->name == "Btn_PersonalOrder") take = static_cast<int>(i) + 1;
+        if (b->name == "Btn_StaffOrder") give = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(take, 0);
+    ASSERT_GT(give, 0);
+    s = Do("p " + std::to_string(give));
+    Do("w 0.1");
+    EXPECT_TRUE(Has(session_->Screen(), "你还没有工作室,没有员工可以安排")) << s;
+    s = Do("p " + std::to_string(take));
+    CloseDialogs();
+    EXPECT_EQ(pc->OrderedIndex, 1);
+    EXPECT_EQ(pc->订单数据存储ListT.size(), 14u);
+    s = Do("p 返回");
+    EXPECT_TRUE(Has(s, number)) << s;
+    EXPECT_TRUE(Has(s, "/3回合")) << s;
+
+    values->currentA2Value = std::max(values->currentA2Value, 0);
+    if (values->currentA2Value >= pc->画图消耗体力) {
+        Do("p 画图");
+        CloseDialogs();
+        EXPECT_EQ(pc->OrderSchedule, 6);
+    }
+    if (values->currentA2Value >= pc->改图消耗体力) {
+        Do("p 改图");
+        CloseDialogs();
+        EXPECT_GT(pc->OrderCurrentScore, 0);
+    }
+    s = Do("p 放弃订单");
+    EXPECT_TRUE(Has(s, "真的不做这个订单了")) << s;
+    s = Do("p 不做了");
+    EXPECT_EQ(pc->OrderedIndex, 0);
+    EXPECT_TRUE(Has(s, "还没有接下的订单")) << s;
+    Do("p 返回桌面");
+    Do("p 关机");
+    EXPECT_FALSE(Open("WINDOWS_11_Computer"));
 }
 
 }  // namespace
