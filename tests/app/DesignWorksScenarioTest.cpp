@@ -217,8 +217,8 @@ TEST_F(DesignWorksScenarioTest, OrderBoardAndGameLobbyFromANewGame) {
         if (!item || item->transform().childCount() == 0) continue;
         auto* label = item->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>();
         if (!label || label->text != number) continue;
-        if (b->name == "Btn_PersonalOrder") take = static_cast<int>(i) + 1;
-        if (b->name == "Btn_StaffOrder") give = static_cast<int>(i) + 1;
+        if (b->name == "Btn_PersonalOrder") take = screen.buttons[i].number;
+        if (b->name == "Btn_StaffOrder") give = screen.buttons[i].number;
     }
     ASSERT_GT(take, 0);
     ASSERT_GT(give, 0);
