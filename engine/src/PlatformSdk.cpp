@@ -1,7 +1,11 @@
 #include "engine/PlatformSdk.h"
 
+#include "engine/Preferences.h"
+
 namespace engine::login {
 namespace {
+// Where the stand-in keeps the logged-in account between runs, as the real service would.
+constexpr const char* kAccountKey = "login.account";
 std::unique_ptr<LoginSdk>& current() {
     static std::unique_ptr<LoginSdk> sdk = std::make_unique<StandInLoginSdk>();
     return sdk;
@@ -40,7 +44,11 @@ void StandInLoginSdk::Login(const std::vector<std::string>& scopes, AccountAnswe
         r = loginScript.front();
         loginScript.pop_front();
     }
-    if (r.kind == LoginResult::Kind::Success) storedAccount = Account{r.unionId};
+    if (r.kind == LoginResult::Kind::Success) {
+        storedAccount = Account{r.unionId};
+        Preferences::SetString(kAccountKey, r.unionId);
+        Preferences::Flush();
+    }
     if (!answer) return;
     if (r.kind == LoginResult::Kind::Success)
         answer(storedAccount, "");
@@ -50,6 +58,7 @@ void StandInLoginSdk::Login(const std::vector<std::string>& scopes, AccountAnswe
 
 void StandInLoginSdk::CurrentAccount(AccountAnswer answer) {
     if (!answer) return;
+    if (!storedAccount && Preferences::HasKey(kAccountKey)) storedAccount = Account{Preferences::GetString(kAccountKey)};
     if (accountRequestError) {
         const std::string error = *accountRequestError;
         accountRequestError.reset();
@@ -62,6 +71,10 @@ void StandInLoginSdk::CurrentAccount(AccountAnswer answer) {
 void StandInLoginSdk::Logout() {
     ++logouts_;
     storedAccount.reset();
+    if (Preferences::HasKey(kAccountKey)) {
+        Preferences::DeleteKey(kAccountKey);
+        Preferences::Flush();
+    }
 }
 
 }  // namespace engine::login

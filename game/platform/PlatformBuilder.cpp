@@ -28,6 +28,16 @@ void BuildMainScene(SceneContext& ctx) {
     player->window = window;
 }
 
+void BuildTitle(SceneContext& ctx) {
+    engine::GameObject* enter = engine::GameObject::CreateUI("进入游戏按钮父级", ctx.canvas, {0, 0},
+                                                              {layout::kScreenWidth, layout::kScreenHeight});
+    for (const char* name : {"新游戏按钮", "继续游戏按钮", "退出游戏按钮"})
+        if (engine::GameObject* b = ctx.canvas->FindChild(name)) b->transform().SetParent(&enter->transform());
+    enter->SetActive(false);
+    BuildTitleLogin(ctx, enter);
+    if (engine::GameObject* toasts = ctx.canvas->FindChild("GlobalPrompt")) toasts->transform().SetAsLastSibling();
+}
+
 void BuildTitleLogin(SceneContext& ctx, engine::GameObject* enterGame) {
     nlohmann::json legal = nlohmann::json::object();
     if (auto text = engine::Assets::LoadText("config/legal.json")) {

@@ -21,6 +21,8 @@ SceneContext MakeSceneRoots() {
 void BuildMenu(engine::Scene&) {
     SceneContext ctx = MakeSceneRoots();
     core::BuildMenuScene(ctx);
+    // A build with a platform service asks for the privacy consent and the platform login first.
+    if (engine::Settings::GetString("platform")) platform::BuildTitle(ctx);
 }
 
 namespace {

@@ -74,9 +74,8 @@ TEST_F(ConsentAndLoginTest, ButtonVisibilityTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + (c.accepted ? " 已同意" : " 未同意") + (c.zebLoggedIn ? " zeb登录" : "") +
                      (c.storeLoggedIn ? " 栖云登录" : ""));
-        engine::Runtime::Reset();
-        Zeb::ResetShared();
-        engine::Settings::SetOverride("login.clientToken", kToken);
+        TearDown();  // a fresh data directory: no account stored by the case before
+        SetUp();
         engine::login::StandIn()->storedAccount.reset();
         engine::store::StandIn()->scriptedLogin = c.storeLoggedIn;
         Title(c.platform, c.accepted);
@@ -160,9 +159,8 @@ TEST_F(ConsentAndLoginTest, LoginFlows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Runtime::Reset();
-        Zeb::ResetShared();
-        engine::Settings::SetOverride("login.clientToken", kToken);
+        TearDown();  // a fresh data directory: no account stored by the case before
+        SetUp();
         if (c.storedAccount) sdk().storedAccount = engine::login::Account{"stored-1"};
         Title("Zeb", true);
         Frames(2);
@@ -207,9 +205,8 @@ TEST_F(ConsentAndLoginTest, ComplianceCodeTable) {
                  {4242, false, true, "其他可选回调"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        engine::Runtime::Reset();
-        Zeb::ResetShared();
-        engine::Settings::SetOverride("login.clientToken", kToken);
+        TearDown();  // a fresh data directory: no account stored by the case before
+        SetUp();
         Title("Zeb", true);
         Frames(2);
         sdk().complianceScript.push_back(c.code);

@@ -39,7 +39,7 @@ public:
     virtual void Logout() = 0;
 };
 
-// Our stand-in: an account stored while logged in; logins and compliance results come from
+// Our stand-in: an account stored while logged in (kept in the preferences between runs); logins and compliance results come from
 // scripts (a login with nothing scripted succeeds with "player-1"; a check with nothing scripted
 // passes with 500).
 class StandInLoginSdk : public LoginSdk {
