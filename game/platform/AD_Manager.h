@@ -19,7 +19,11 @@ public:
          是否获得双倍作物奖励_土地4 = false;
     float 广告作物收获倍数 = 1.5f;
     std::string 是否免治疗费 = "否";
+    // Set by a watched free-treatment video; the next frame runs the doctor's free treatment.
+    bool 是否获得免费治疗奖励 = false;
     bool 是否显示垃圾回收站广告按钮 = false;
     engine::Ref<engine::GameObject> 回收站广告按钮;  // scrap-price ad button of the shop window
+
+    void Update() override;
 
 };

@@ -16,6 +16,7 @@
 #include "game/town/NPC_Refrigerator.h"
 #include "game/town/EventCard.h"
 #include "game/town/TownJobsBuilder.h"
+#include "game/town/TownHospitalBuilder.h"
 #include "game/town/TownStreetBuilder.h"
 
 namespace game::town {
@@ -270,6 +271,7 @@ void BuildMainScene(SceneContext& ctx) {
     npc::SetEventCardPictures();
     BuildJobPeople(ctx);
     BuildStreetPeople(ctx);
+    BuildHospital(ctx);
 }
 
 }  // namespace game::town

@@ -40,6 +40,15 @@ protected:
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
         return outcome.message + (outcome.message.empty() ? "" : "\n") + session->Screen();
     }
+    // Reads the talk window to its end and closes the value-change window after it.
+    std::string ReadOn(std::string s) {
+        for (int i = 0; i < 30; ++i) {
+            if (Open("WINDOWS_1")) s = Do("p Btn_Next");
+            else if (Open("WINDOWS_2_Return")) s = Do("p 确定");
+            else break;
+        }
+        return s;
+    }
     bool Open(std::string_view window) const { return host::HasWindow(session->Capture(), window); }
     static bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
@@ -59,6 +68,7 @@ protected:
         return ids;
     }
     static void ExpectNoIds(const std::string& screen) {
+        EXPECT_FALSE(Has(screen, "（按钮）")) << "有按钮没有名字\n" << screen;
         for (const auto& id : LatinIds())
             EXPECT_FALSE(Has(screen, id)) << "画面上出现了对象名 " << id << "\n" << screen;
     }
