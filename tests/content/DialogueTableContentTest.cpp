@@ -21,6 +21,7 @@
 #include "content/CodeScan.h"
 #include "core/GameFixture.h"
 #include "engine/Engine.h"
+#include <nlohmann/json.hpp>
 #include "game/story/DialogueSystemManagerNew.h"
 
 namespace {
@@ -198,6 +199,21 @@ TEST_F(TreeContentTest, EveryTreeLoadsAndItsChainsExist) {
         if (e.path().extension() == ".json") {
             EXPECT_TRUE(files.count(e.path().filename().string())) << e.path();
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The title screen's consent texts are data: the window, the policy and the agreement.
+TEST(LegalTextsContentTest, ConsentPolicyAndAgreementAreWritten) {
+    const auto text = engine::Assets::LoadText("config/legal.json");
+    ASSERT_TRUE(text);
+    const auto legal = nlohmann::json::parse(*text);
+    for (const char* key : {"consent", "privacy", "agreement"}) {
+        ASSERT_TRUE(legal.contains(key)) << key;
+        EXPECT_FALSE(legal.at(key).get<std::string>().empty()) << key;
+    }
 }
 
 }  // namespace
