@@ -1,4 +1,5 @@
 #include "game/farm_trade/FarmTradeBuilder.h"
+#include "game/town/WasteClick.h"
 
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
@@ -200,6 +201,7 @@ void BuildScrapPickups(SceneContext& ctx) {
     GameObject* tpl = GameObject::Create("废品预制体", ctx.world);
     tpl->tag = "NPC";
     tpl->AddComponent<engine::BoxCollider2D>()->size = {0.6f, 0.6f};
+    tpl->AddComponent<WasteClick>();
     tpl->SetActive(false);
     bag->废品预制件 = tpl;
     MapsSwitchManager* maps = MapsSwitchManager::Instance();

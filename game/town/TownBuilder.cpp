@@ -16,6 +16,7 @@
 #include "game/town/NPC_Refrigerator.h"
 #include "game/town/EventCard.h"
 #include "game/town/TownJobsBuilder.h"
+#include "game/town/TownHomeStudyBuilder.h"
 #include "game/town/TownHospitalBuilder.h"
 #include "game/town/TownStreetBuilder.h"
 
@@ -272,6 +273,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildJobPeople(ctx);
     BuildStreetPeople(ctx);
     BuildHospital(ctx);
+    BuildHomeStudy(ctx);
 }
 
 }  // namespace game::town
