@@ -310,6 +310,42 @@ void BuildPlots() {
     }
 }
 
+// The rent and lease panels. Children: 0 background, 1 title, 2 close button, 3 content (its second
+// child the text), 4 the confirm button (rent) or the group of lease buttons.
+void BuildRentPanels(SceneContext& ctx) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    auto panel = [&](const char* name, const char* title) {
+        GameObject* p = Panel(ctx.canvas, name, {0, 0}, {1000, 640}, false);
+        Box(p, "背景", {0, 0}, {1000, 640});
+        Label(p, "标题", title, {0, 270}, {500, 60});
+        engine::Ref<GameObject> ref = p;
+        MakeButton(p, "Btn_关闭", "关闭", {420, 270}, {120, 60})->onClick.AddPersistentListener([ref] {
+            if (ref) ref->SetActive(false);
+            Ui_Manager::Instance()->BoolActiveNPCcollider();
+        });
+        GameObject* content = Box(p, "内容", {0, 60}, {900, 300});
+        Panel(content, "图片", {-300, 0}, {260, 260});
+        Label(content, "说明", "", {140, 0}, {600, 280});
+        return p;
+    };
+    if (!ui->Panel_ActiveFarmland) {
+        GameObject* p = panel("Panel_ActiveFarmland", "租用老家的田");
+        MakeButton(p, "Btn_确认租用", "确认租用", {0, -230}, {300, 80});
+        ui->Panel_ActiveFarmland = p;
+    }
+    if (!ui->Panel_ActiveBigFarmland) {
+        GameObject* p = panel("Panel_ActiveBigFarmland", "承租大农田");
+        GameObject* group = Box(p, "按钮", {0, -230}, {900, 100});
+        MakeButton(group, "Btn_确认承租", "确认承租，选择租期", {0, 0}, {360, 80});
+        const char* terms[] = {"租3个月（月租20000）", "租6个月（月租18000）", "租9个月（月租17000）"};
+        for (int i = 0; i < 3; ++i)
+            MakeButton(group, "Btn_" + std::to_string(i + 1), terms[i], {-300.0f + 300.0f * i, 0}, {280, 80})
+                ->gameObject()
+                ->SetActive(false);
+        ui->Panel_ActiveBigFarmland = p;
+    }
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -319,6 +355,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildScrapPickups(ctx);
     BuildFurniture();
     BuildPlots();
+    BuildRentPanels(ctx);
     GameObject::Create("JiajuFunctionManager")->AddComponent<JiajuFunctionManager>();
 }
 

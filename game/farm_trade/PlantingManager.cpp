@@ -16,6 +16,7 @@
 #include "game/core/save_manager.h"
 #include "game/farm_trade/BackPackManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
+#include "game/phone/PhoneManager.h"
 #include "game/platform/ADManager.h"
 #include "game/platform/AD_Manager.h"
 #include "game/story/DialogManager.h"
@@ -121,12 +122,16 @@ void PlantingManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("P4_HarvestCoefficient", P4_HarvestCoefficient);
     f.Field("P4_HarvestNum", P4_HarvestNum);
     f.Field("土地2是否已租用", 土地2是否已租用);
+    f.Field("P2_FirstFarmlandRentMoney", P2_FirstFarmlandRentMoney);
     f.Field("P2_FarmlandRentMoney", P2_FarmlandRentMoney);
     f.Field("土地3是否已租用", 土地3是否已租用);
+    f.Field("P3_FirstFarmlandRentMoney", P3_FirstFarmlandRentMoney);
     f.Field("P3_FarmlandRentMoney", P3_FarmlandRentMoney);
     f.Field("土地4是否已租用", 土地4是否已租用);
     f.Field("土地4租期回合数", 土地4租期回合数);
+    f.Field("P4_FirstFarmlandRentMoney", P4_FirstFarmlandRentMoney);
     f.Field("P4_FarmlandRentMoney", P4_FarmlandRentMoney);
+    f.Field("P4_FarmlandRentMoney_上个月", P4_FarmlandRentMoney_上个月);
 }
 
 void PlantingManager::初始化作物数据类() {
@@ -207,12 +212,11 @@ void PlantingManager::Update() {
     }
     if (NPC_Billboard)
         npc->检测射线点击气泡(activationDistance, NPC_Billboard.get(), NPC_Billboard->name, [self] {
-            if (self) self->土地4租用();
+            if (self) self->点击告示板();
         });
     if (NPC_Billboard承租后)
         npc->检测射线点击气泡(activationDistance, NPC_Billboard承租后.get(), NPC_Billboard承租后->name, [self] {
-            if (!self) return;
-            self->土地4续租函数();
+            if (self) self->点击承租后告示板();
         });
 }
 
@@ -703,10 +707,379 @@ void PlantingManager::TakingBubble_Farmland_UpdateProgress(const std::string& �
     当前NPC作物物体 = nullptr;
 }
 
-// Rent and lease: their own flows come with the leases.
-void PlantingManager::土地租用(const std::string&) { engine::NotBuiltYet("PlantingManager.土地租用"); }
-void PlantingManager::退租函数(const std::string&) { engine::NotBuiltYet("PlantingManager.退租函数"); }
-void PlantingManager::土地4租用() { engine::NotBuiltYet("PlantingManager.土地4租用"); }
-void PlantingManager::土地4续租函数() { engine::NotBuiltYet("PlantingManager.土地4续租函数"); }
-void PlantingManager::土地4退租函数() { engine::NotBuiltYet("PlantingManager.土地4退租函数"); }
-void PlantingManager::土地4月租到期自动退租() { engine::NotBuiltYet("PlantingManager.土地4月租到期自动退租"); }
+// ---- Rent and lease ----------------------------------------------------------------------------
+
+namespace {
+
+int Cash() { return ValueManager::Instance()->currentA1Value; }
+int Day() { return RoundManager::Instance()->Day; }
+void Pay(int amount) { ValueManager::Instance()->ChangeValue("WIN2", "A1", -amount); }
+void ListCharges(int amount) { ValueManager::Instance()->WIN2_ValueShow("NextMonthFixedCharges", amount); }
+
+GameObject* Kid(GameObject* o, int i) {
+    return o && i < o->transform().childCount() ? o->transform().GetChild(i)->gameObject() : nullptr;
+}
+void SetText(GameObject* o, const std::string& text) {
+    if (o)
+        if (auto* t = o->GetComponent<engine::Text>()) t->text = text;
+}
+// A panel's text label: its fourth child's second child.
+void PanelText(GameObject* panel, const std::string& text) { SetText(Kid(Kid(panel, 3), 1), text); }
+
+// The choice window with a title and up to two options; each option's handler replaces the old ones.
+void Choice(const std::string& title, const std::string& first, std::function<void()> onFirst,
+            const std::string& second, std::function<void()> onSecond) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    ui->Show_WINDOWS_7();
+    if (ui->WINDOWS_7_Title) ui->WINDOWS_7_Title->text = title;
+    auto fill = [](engine::Ref<engine::Button>& b, engine::Ref<engine::Text>& label, const std::string& text,
+                   std::function<void()> fn) {
+        if (!b) return;
+        b->gameObject()->SetActive(true);
+        if (label) label->text = text;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(fn));
+    };
+    fill(ui->WINDOWS_7_Options1, ui->WINDOWS_7_Options1_Text, first, std::move(onFirst));
+    fill(ui->WINDOWS_7_Options2, ui->WINDOWS_7_Options2_Text, second, std::move(onSecond));
+}
+void CloseChoice() { Ui_Manager::Instance()->Hide_WINDOWS_7(); }
+
+// The bubble of a plot object: status text shown and not-rented label hidden when rented.
+void ShowRented(GameObject* plot, bool rented) {
+    GameObject* bubble = Kid(Kid(Kid(plot, 0), 0), 1);
+    if (GameObject* status = Kid(bubble, 3)) status->SetActive(rented);
+    if (GameObject* label = Kid(bubble, 4)) label->SetActive(!rented);
+}
+
+constexpr DialogRow kRentOfferRow = 45_row;
+constexpr DialogRow kRentedRow = 47_row;
+constexpr DialogRow kBillboardRow = 51_row;
+constexpr DialogRow kLeaseSignedRow = 55_row;
+constexpr DialogRow kTooLateToEndRow = 1034001_row;
+constexpr DialogRow kExtendedRow = 1035001_row;
+constexpr DialogRow kGivenUpRow = 1037001_row;
+constexpr DialogRow kLeaseEndedRow = 1043001_row;
+
+}  // namespace
+
+void PlantingManager::土地租用(const std::string& 土地名) {
+    if (土地名 != "NPC_Planting2" && 土地名 != "NPC_Planting3") return;
+    engine::Ref<PlantingManager> self = this;
+    DialogManager::Instance()->Play(kRentOfferRow, [self, 土地名] {
+        if (!self) return;
+        Ui_Manager* ui = Ui_Manager::Instance();
+        GameObject* panel = ui->Panel_ActiveFarmland.get();
+        if (panel) panel->SetActive(true);
+        ui->BoolActiveNPCcollider();
+        const int F = (31000 - 1000 * Day()) / 30;
+        (土地名 == "NPC_Planting2" ? self->P2_FirstFarmlandRentMoney : self->P3_FirstFarmlandRentMoney) = F;
+        PanelText(panel, "<color=red>立即支付首月租金" + N(F) + "元 （从租用当天起算）, 并且月固定支出+1000元</color>");
+        GameObject* confirm = Kid(panel, 4);
+        auto* b = confirm ? confirm->GetComponent<engine::Button>() : nullptr;
+        if (!b) return;
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([self, 土地名, F] {
+            if (!self) return;
+            if (Cash() < F) {
+                Toast("资金不足");
+                return;
+            }
+            if (Cash() - F - 1000 >= 0) {
+                self->租下土地(土地名, F);
+                return;
+            }
+            Choice("当前资金可应付本月租金,但下个月的租金可能会让你陷入困境,确认租用吗？", "确认租用,下个月的租金我会马上赚回来",
+                   [self, 土地名, F] {
+                       if (self) self->租下土地(土地名, F);
+                       CloseChoice();
+                   },
+                   "取消", CloseChoice);
+        });
+    });
+}
+
+void PlantingManager::租下土地(const std::string& 土地名, int F) {
+    const bool two = 土地名 == "NPC_Planting2";
+    Pay(F);
+    (two ? P2_FarmlandRentMoney : P3_FarmlandRentMoney) = 1000;
+    ListCharges(1000);
+    ValueManager::Instance()->ChangeValue("WIN2", "C1", 10);
+    Ui_Manager* ui = Ui_Manager::Instance();
+    ui->Show_WINDOWS_2_Return();
+    ValueManager::Instance()->UpdateNextMonthFixedCharges();
+    if (ui->Panel_ActiveFarmland) ui->Panel_ActiveFarmland->SetActive(false);
+    ui->BoolActiveNPCcollider();
+    (two ? 土地2是否已租用 : 土地3是否已租用) = 1;
+    // Both hometown plots rented: the story opens the big farmland (its event 8).
+    DialogManager::Instance()->Play(kRentedRow);
+    ShowRented(土地物体(土地名), true);
+}
+
+void PlantingManager::退租函数(const std::string& 土地名) {
+    GameObject* button = A2_SceneObjectManager::Instance()->WINDOWS_2_Button_4.get();
+    if (!button) button = NPC_Manager::Instance()->OptionButton(4);
+    if (!button) return;
+    NPC_Manager* npc = NPC_Manager::Instance();
+    button->SetActive(true);
+    npc->激活win2选项时延迟激活点击事件(button);
+    NPC_Manager::RenderOptionTexts(button, "退租", "", "");
+    auto* b = button->GetComponent<engine::Button>();
+    if (!b) return;
+    engine::Ref<PlantingManager> self = this;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([self, 土地名] {
+        NPC_Manager::Instance()->CloseWindow2();
+        Choice("退租后无法使用土地,是否退租?", "现在退租",
+               [self, 土地名] {
+                   CloseChoice();
+                   if (!self) return;
+                   土地和作物信息数据类* r = self->找到土地(土地名);
+                   if (!r) return;
+                   r->已种植作物 = "无";
+                   r->种植进度 = 0;
+                   r->作物自成长索引 = 999;
+                   self->月固定支出清空(土地名);
+                   (土地名 == "NPC_Planting2" ? self->土地2是否已租用 : self->土地3是否已租用) = 0;
+                   self->Redraw(*r);
+                   DialogManager::Instance()->Play(kGivenUpRow);
+                   Toast("土地退租成功");
+                   self->当前NPC作物物体 = nullptr;
+                   Save();
+               },
+               "取消", CloseChoice);
+    });
+}
+
+void PlantingManager::月固定支出清空(const std::string& 土地名) {
+    if (土地名 == "NPC_Planting2") P2_FarmlandRentMoney = 0;
+    if (土地名 == "NPC_Planting3") P3_FarmlandRentMoney = 0;
+    if (土地名 == kBigFarmland) {
+        P4_FarmlandRentMoney_上个月 = P4_FarmlandRentMoney;
+        P4_FarmlandRentMoney = 0;
+    }
+    ValueManager::Instance()->UpdateNextMonthFixedCharges();
+}
+
+void PlantingManager::点击告示板() {
+    当前NPC作物物体 = 作物4_NPC物体;
+    if (GameObject* face = Kid(NPC_Billboard.get(), 0))
+        if (auto* anim = face->GetComponent<engine::Animation>()) anim->Play();
+    engine::Ref<PlantingManager> self = this;
+    DialogManager::Instance()->Play(kBillboardRow, [self] {
+        if (self) self->土地4租用();
+    });
+}
+
+void PlantingManager::点击承租后告示板() {
+    当前NPC作物物体 = 作物4_NPC物体;
+    engine::Ref<PlantingManager> self = this;
+    npc::Option extend{"续租", "剩余租期:;", N(3 * 土地4租期回合数) + "天 (" + N(土地4租期回合数) + "回合):;",
+                       {npc::RequireSilently([] { return true; })}, "1;", {[self] {
+                           if (self) self->土地4续租函数();
+                       }}};
+    npc::Option end{"退租", ":;", ":;", {npc::RequireSilently([] { return true; })}, "1;", {[self] {
+                        if (self) self->土地4退租函数();
+                    }}};
+    npc::ShowOptions({extend, end});
+}
+
+void PlantingManager::土地4租用() {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    GameObject* panel = ui->Panel_ActiveBigFarmland.get();
+    if (panel) panel->SetActive(true);
+    ui->BoolActiveNPCcollider();
+    const int F = (620000 - 20000 * Day()) / 30;
+    P4_FirstFarmlandRentMoney = F;
+    PanelText(panel, "<color=red>（大农田土壤肥沃，作物生长速度更快,作物产量高）\n立即支付首月租金" + N(F) +
+                         "元租用农田 （本回合起算）, 并且月固定支出+20000元</color>，签约租期越长,租金越优惠");
+    GameObject* buttons = Kid(panel, 4);
+    if (!buttons) return;
+    GameObject* confirm = buttons->FindChild("Btn_确认承租");
+    GameObject* terms[] = {buttons->FindChild("Btn_1"), buttons->FindChild("Btn_2"), buttons->FindChild("Btn_3")};
+    engine::Ref<PlantingManager> self = this;
+    for (int i = 0; i < 3; ++i) {
+        if (!terms[i]) continue;
+        terms[i]->SetActive(false);
+        auto* b = terms[i]->GetComponent<engine::Button>();
+        if (!b) continue;
+        b->onClick.RemoveAllListeners();
+        const int months = 3 * (i + 1);
+        b->onClick.AddListener([self, months] {
+            if (self) self->土地4租期_模块函数(months);
+        });
+    }
+    if (!confirm) return;
+    confirm->SetActive(true);
+    SetText(Kid(confirm, 0), "确认承租，选择租期");
+    if (auto* b = confirm->GetComponent<engine::Button>()) {
+        b->onClick.RemoveAllListeners();
+        engine::Ref<GameObject> c = confirm;
+        std::array<engine::Ref<GameObject>, 3> t = {terms[0], terms[1], terms[2]};
+        b->onClick.AddListener([c, t] {
+            if (c) c->SetActive(false);
+            for (const auto& term : t)
+                if (term) term->SetActive(true);
+        });
+    }
+}
+
+void PlantingManager::土地4租期_模块函数(int 月数) {
+    const int F = P4_FirstFarmlandRentMoney;
+    int P = F, R = 20000;
+    if (月数 == 6) {
+        P = static_cast<int>(std::trunc(static_cast<float>(F) * 0.9f));
+        R = 18000;
+    } else if (月数 == 9) {
+        P = static_cast<int>(std::trunc(static_cast<float>(F) * 0.85f));
+        R = 17000;
+    }
+    if (Cash() < P) {
+        Toast("资金不足");
+        return;
+    }
+    if (Cash() - P - 20000 >= 0) {
+        签约土地4(月数, P, R);
+        return;
+    }
+    engine::Ref<PlantingManager> self = this;
+    Choice("当前资金可应付本月租金,但下个月的租金可能会让你陷入困境,确认租用吗？", "确认租用,下个月的租金我会马上赚回来",
+           [self, 月数, P, R] {
+               if (self) self->签约土地4(月数, P, R);
+               CloseChoice();
+           },
+           "取消", CloseChoice);
+}
+
+void PlantingManager::签约土地4(int 月数, int P, int R) {
+    P4_FarmlandRentMoney = R;
+    P4_FarmlandRentMoney_上个月 = R;
+    土地4租期回合数 = 月数 * 10;
+    Pay(P);
+    ListCharges(R);
+    ValueManager::Instance()->ChangeValue("WIN2", "C1", 300);
+    Ui_Manager* ui = Ui_Manager::Instance();
+    ui->Show_WINDOWS_2_Return();
+    ValueManager::Instance()->UpdateNextMonthFixedCharges();
+    if (ui->Panel_ActiveBigFarmland) ui->Panel_ActiveBigFarmland->SetActive(false);
+    ui->BoolActiveNPCcollider();
+    DialogManager::Instance()->Play(kLeaseSignedRow);
+    土地4是否已租用 = 1;
+    BackPackManager* bag = BackPackManager::Instance();
+    bag->农田仓库上限 += 1000;
+    bag->UpdateBackpackQuantity();
+    ShowRented(作物4_NPC物体.get(), true);
+    if (土地和作物信息数据类* r = 找到土地(kBigFarmland)) Redraw(*r);
+    if (NPC_Billboard) NPC_Billboard->SetActive(false);
+    if (NPC_Billboard承租后) NPC_Billboard承租后->SetActive(true);
+}
+
+void PlantingManager::土地4退租函数() {
+    engine::Ref<PlantingManager> self = this;
+    Choice("要退租土地吗?", "确认退租",
+           [self] {
+               CloseChoice();
+               if (!self) return;
+               if (self->土地4租期回合数 <= 9) {
+                   DialogManager::Instance()->Play(kTooLateToEndRow);
+                   return;
+               }
+               Choice("租用合约未到期,违约退租需支付1个月租金(" + N(self->P4_FarmlandRentMoney) + "元),是否退租?", "现在退租",
+                      [self] {
+                          if (!self) return;
+                          if (Cash() < self->P4_FarmlandRentMoney) {
+                              Toast("好像没有那么多钱支付违约金了");
+                              return;
+                          }
+                          Pay(self->P4_FarmlandRentMoney);
+                          self->结束土地4租约();
+                          CloseChoice();
+                          Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+                          self->当前NPC作物物体 = nullptr;
+                          Save();
+                      },
+                      "取消", CloseChoice);
+           },
+           "取消", CloseChoice);
+}
+
+// What a termination and the lease running out share.
+void PlantingManager::结束土地4租约() {
+    if (土地和作物信息数据类* r = 找到土地(kBigFarmland)) {
+        r->已种植作物 = "无";
+        r->种植进度 = 0;
+        r->作物自成长索引 = 999;
+    }
+    土地4租期回合数 = 0;
+    土地4是否已租用 = 0;
+    if (NPC_Billboard) NPC_Billboard->SetActive(true);
+    if (NPC_Billboard承租后) NPC_Billboard承租后->SetActive(false);
+    BackPackManager::Instance()->UpdateBackpackQuantity();
+    月固定支出清空(kBigFarmland);
+    ShowRented(作物4_NPC物体.get(), false);
+    if (土地和作物信息数据类* r = 找到土地(kBigFarmland)) Redraw(*r);
+}
+
+void PlantingManager::土地4续租函数() {
+    engine::Ref<PlantingManager> self = this;
+    Choice("是否延长土地租用时间?\n<color=red>每次延长为3个月,每月租金保持不变", "确认续租",
+           [self] {
+               if (!self) return;
+               if (self->土地4租期回合数 >= 10) {
+                   self->土地4租期回合数 += 30;
+                   // After the month end of the lease's last month the rent was dropped; an
+                   // extension brings it back, or every later month would be free.
+                   if (self->P4_FarmlandRentMoney == 0 && self->P4_FarmlandRentMoney_上个月 > 0) {
+                       self->P4_FarmlandRentMoney = self->P4_FarmlandRentMoney_上个月;
+                       ValueManager::Instance()->UpdateNextMonthFixedCharges();
+                   }
+                   CloseChoice();
+                   DialogManager::Instance()->Play(kExtendedRow);
+                   return;
+               }
+               const int R = self->P4_FarmlandRentMoney_上个月;
+               const int X = (31 - Day()) * R / 30;
+               Choice("上期租金已缴清,继续续租需立即支付当月租金" + N(X) + "元（从租用当天起算）, 并且月固定支出+" + N(R) + "元</color>",
+                      "确认续租",
+                      [self, R, X] {
+                          if (!self) return;
+                          if (Cash() < X) {
+                              Toast("好像没有那么多钱呢");
+                              return;
+                          }
+                          CloseChoice();
+                          self->土地4租期回合数 += 30;
+                          Pay(X);
+                          DialogManager::Instance()->Play(kExtendedRow, [self, R] {
+                              if (!self) return;
+                              self->P4_FarmlandRentMoney = R;
+                              ValueManager::Instance()->UpdateNextMonthFixedCharges();
+                              ListCharges(R);
+                              Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+                          });
+                      },
+                      "取消", CloseChoice);
+           },
+           "取消", CloseChoice);
+}
+
+void PlantingManager::土地4月租到期自动退租() {
+    if (土地4租期回合数 != 0) return;
+    结束土地4租约();
+    PhoneManager::Instance()->CreateNotes(23);
+    当前NPC作物物体 = nullptr;
+    Save();
+    DelayedExecutionManager::Instance()->ExecuteWithDelay(
+        2.0f,
+        [] {
+            DialogManager* dm = DialogManager::Instance();
+            Ui_Manager* ui = Ui_Manager::Instance();
+            if (ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf()) {
+                // Tell once the chain now running has ended.
+                dm->DialogR_EndEvent.Subscribe([] { DialogManager::Instance()->Play(kLeaseEndedRow); });
+                return;
+            }
+            dm->Play(kLeaseEndedRow);
+        },
+        this);
+}

@@ -42,11 +42,13 @@ public:
 
     // Rent and lease.
     int 土地2是否已租用 = 0, 土地3是否已租用 = 0;
+    int P2_FirstFarmlandRentMoney = 0, P3_FirstFarmlandRentMoney = 0, P4_FirstFarmlandRentMoney = 0;
     int 土地4是否已租用 = 0;  // 1 while the big farmland is leased
     int 土地4租期回合数 = 0;  // rounds left of the big-farmland lease
     int P2_FarmlandRentMoney = 0;
     int P3_FarmlandRentMoney = 0;
     int P4_FarmlandRentMoney = 0;
+    int P4_FarmlandRentMoney_上个月 = 0;  // the lease's rent, kept while the last month drops it
 
     // Plot view.
     float activationDistance = 3.5f;
@@ -79,7 +81,11 @@ public:
     // Rent and lease flows of the plots and the billboard.
     void 土地租用(const std::string& 土地名);
     void 退租函数(const std::string& 土地名);
+    void 月固定支出清空(const std::string& 土地名);
+    void 点击告示板();
+    void 点击承租后告示板();
     void 土地4租用();
+    void 土地4租期_模块函数(int 月数);
     void 土地4续租函数();
     void 土地4退租函数();
     void 土地4月租到期自动退租();
@@ -92,4 +98,7 @@ public:
 private:
     void Redraw(const 土地和作物信息数据类& r);
     void 普通维护(const std::string& 土地名, int step, int S, int M, bool fertiliser);
+    void 租下土地(const std::string& 土地名, int F);
+    void 签约土地4(int 月数, int P, int R);
+    void 结束土地4租约();
 };

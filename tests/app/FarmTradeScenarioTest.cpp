@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/farm_trade/BackPackManager.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/ValueManager.h"
 #include "game/farm_trade/CommodityManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
 #include "game/farm_trade/PlantingManager.h"
@@ -49,7 +50,9 @@ protected:
     std::string CloseAll(std::string s) {
         for (int i = 0; i < 30; ++i) {
             std::smatch next;
-            if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] （按钮）")))
+            if (Has(s, "点击屏幕跳过"))
+                s = Do("w 1");  // let the line finish typing
+            else if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] （按钮）")))
                 s = Do("p " + next[1].str());  // the talk window's continue area
             else if (Has(s, "确定"))
                 s = Do("p 确定");
@@ -155,6 +158,45 @@ TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
     work("收获作物");
     EXPECT_EQ(plot().已种植作物, "无");
     EXPECT_GE(ItemAndShopManager::Instance()->根据物品名字找到数据类中的数据("应季蔬菜")->物品数量, 35);
+}
+
+// The big farmland: the notice board's lease, sowing with the machinery, the leased board's
+// extension. The map button opens with the story's event 8 and the cash for a lease comes from
+// play; the scenario gives both as those would.
+TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
+    std::string s = Do("p 新游戏");
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    maps->大农田是否解锁 = true;
+    ValueManager::Instance()->currentA1Value = 100000;
+    PlantingManager* farm = PlantingManager::Instance();
+
+    s = Do("t 门");
+    s = CloseAll(Do("p 大农田"));
+    ASSERT_TRUE(maps->BigFarmland->activeSelf()) << s;
+    s = Do("t 大农田告示板");
+    s = CloseAll(s);
+    ASSERT_TRUE(Has(s, "确认承租，选择租期")) << s;
+    s = Do("p 确认承租");
+    s = Do("p 租3个月");
+    s = CloseAll(s);
+    EXPECT_EQ(farm->土地4是否已租用, 1);
+    EXPECT_EQ(farm->土地4租期回合数, 30);
+    EXPECT_TRUE(Has(s, "大农田告示板（已承租）")) << s;
+
+    s = Do("t 大农田的地");
+    ASSERT_TRUE(Has(s, "播种: 粮食作物")) << s;
+    s = Do("w 0.5");
+    s = CloseAll(Do("p 播种: 粮食作物"));
+    EXPECT_EQ(farm->找到土地("NPC_Planting4")->已种植作物, "粮食作物");
+
+    s = Do("t 已承租");
+    ASSERT_TRUE(Has(s, "续租")) << s;
+    s = Do("w 0.5");
+    s = Do("p 续租");
+    ASSERT_TRUE(Has(s, "确认续租")) << s;
+    s = CloseAll(Do("p 确认续租"));
+    EXPECT_EQ(farm->土地4租期回合数, 60);
+    EXPECT_EQ(farm->P4_FarmlandRentMoney, 20000);
 }
 
 }  // namespace
