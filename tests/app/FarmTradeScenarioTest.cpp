@@ -52,7 +52,7 @@ protected:
             std::smatch next;
             if (Has(s, "点击屏幕跳过"))
                 s = Do("w 1");  // let the line finish typing
-            else if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] （按钮）")))
+            else if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] (继续|（按钮）)")))
                 s = Do("p " + next[1].str());  // the talk window's continue area
             else if (Has(s, "确定"))
                 s = Do("p 确定");
