@@ -7,6 +7,12 @@
 #include "game/farm_trade/CommodityManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
 #include "game/farm_trade/JiajuFunctionManager.h"
+#include "game/farm_trade/NPC_FarmTools.h"
+#include "game/farm_trade/NPC_GrainBuyer.h"
+#include "game/farm_trade/NPC_MechanicalLevelUp.h"
+#include "game/farm_trade/NPC_OldHome.h"
+#include "game/farm_trade/NPC_StoreHouse.h"
+#include "game/farm_trade/NPC_StoreHouseLevelUp.h"
 #include "game/farm_trade/PlantingManager.h"
 #include "game/scenes/Layout.h"
 #include "game/town/MapsSwitchManager.h"
@@ -346,6 +352,53 @@ void BuildRentPanels(SceneContext& ctx) {
     }
 }
 
+// A touchable person or object of the farm site: tag "NPC", a collider and the touch bubble.
+GameObject* SiteObject(GameObject* place, const char* name, float x, bool shown) {
+    GameObject* o = GameObject::Create(name, place);
+    o->tag = "NPC";
+    o->transform().localPosition = {x, -1.5f, 0};
+    o->AddComponent<engine::BoxCollider2D>()->size = {1.0f, 2.4f};
+    GameObject* bubble = GameObject::Create("TakingBubble", o);
+    bubble->transform().localPosition = {0, 1.6f, 0};
+    auto* anim = bubble->AddComponent<engine::Animation>();
+    anim->clip = "TakingBubble";
+    anim->playAutomatically = false;
+    o->SetActive(shown);
+    return o;
+}
+
+// The old house, its storehouse, the tools sign and the grain buyer stand among the hometown
+// plots; the big storehouse and the two upgrade posts at the big farmland. The storehouse and the
+// sign show once the old house is renovated.
+void BuildFarmSitePeople() {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    A2_SceneObjectManager* s = A2_SceneObjectManager::Instance();
+    if (GameObject* home = maps->Hometown.get()) {
+        GameObject* house = SiteObject(home, "NPC_OldHome", -8.0f, true);
+        house->AddComponent<NPC_OldHome>();
+        NPC_OldHome::_instance = house->GetComponent<NPC_OldHome>();
+        s->_NPC_OldHome = house;
+        s->_Npc_OldHome = house;
+        GameObject* store = SiteObject(home, "NPC_StoreHouse", -8.0f, false);
+        store->AddComponent<NPC_StoreHouse>();
+        s->_NPC_StoreHouse = store;
+        GameObject* tools = SiteObject(home, "NPC_FarmTools", 6.3f, false);
+        tools->AddComponent<NPC_FarmTools>();
+        s->_NPC_FarmTools = tools;
+        GameObject* buyer = SiteObject(home, "NPC_GrainBuyer", -1.75f, true);
+        buyer->AddComponent<NPC_GrainBuyer>();
+        s->_NPC_GrainBuyer = buyer;
+    }
+    if (GameObject* big = maps->BigFarmland.get()) {
+        SiteObject(big, "NPC_BigStoreHouse", 6.0f, true)->AddComponent<NPC_StoreHouse>();
+        SiteObject(big, "NPC_MechanicalLevelUp", 8.5f, true)->AddComponent<NPC_MechanicalLevelUp>();
+        SiteObject(big, "NPC_StoreHouseLevelUp", -1.5f, true)->AddComponent<NPC_StoreHouseLevelUp>();
+    }
+    // Plots 2 and 3 wait for the renovation too.
+    for (auto* plot : {&s->_NPC_Planting2, &s->_NPC_Planting3})
+        if (*plot) (*plot)->SetActive(s->是否已改造旧宅);
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -356,6 +409,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildFurniture();
     BuildPlots();
     BuildRentPanels(ctx);
+    BuildFarmSitePeople();
     GameObject::Create("JiajuFunctionManager")->AddComponent<JiajuFunctionManager>();
 }
 

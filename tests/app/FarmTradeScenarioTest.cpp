@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/farm_trade/BackPackManager.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/farm_trade/CommodityManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
@@ -197,6 +198,67 @@ TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
     s = CloseAll(Do("p 确认续租"));
     EXPECT_EQ(farm->土地4租期回合数, 60);
     EXPECT_EQ(farm->P4_FarmlandRentMoney, 20000);
+}
+
+// The farm site: the old house renovated, its storehouse and the tools sign, the grain buyer;
+// at the leased big farmland the big storehouse and the two upgrade posts. The old house and the
+// big farmland open with the story, and the cash comes from play; the scenario gives them.
+TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
+    std::string s = Do("p 新游戏");
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    maps->判断旧宅地图是否激活的值 = 1;
+    maps->旧宅地图激活();
+    maps->大农田是否解锁 = true;
+    ValueManager::Instance()->currentA1Value = 200000;
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+
+    s = Do("t 门");
+    s = CloseAll(Do("p 老家旧宅"));
+    s = CloseAll(Do("t 老宅"));
+    ASSERT_TRUE(Has(s, "改造旧宅")) << s;
+    s = Do("w 0.5");
+    s = CloseAll(Do("p 改造旧宅"));
+    EXPECT_TRUE(store->是否已改造旧宅);
+    EXPECT_EQ(store->农具级别, 1);
+    ASSERT_TRUE(Has(s, "临时仓库")) << s;
+    EXPECT_TRUE(Has(s, "老宅前的田")) << s;
+
+    s = Do("t 临时仓库");
+    ASSERT_TRUE(Has(s, "改造扩容")) << s;
+    s = Do("w 0.5");
+    s = Do("p 临时仓库");
+    EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_5_Backpack->activeSelf());
+    s = Do("p 关闭");
+    s = Do("t 农具牌");
+    EXPECT_TRUE(Has(s, "简陋生锈的农具")) << s;
+    if (Has(s, "收粮的老板")) {
+        s = CloseAll(Do("t 收粮的老板"));
+        EXPECT_TRUE(Has(s, "粮食收购商")) << s;
+        s = Do("p 关闭");
+    }
+
+    s = Do("t 门");
+    s = CloseAll(Do("p 大农田"));
+    ASSERT_TRUE(maps->BigFarmland->activeSelf()) << s;
+    s = CloseAll(Do("t 大农田告示板"));
+    s = Do("p 确认承租");
+    s = CloseAll(Do("p 租3个月"));
+    s = Do("t 大仓库");
+    ASSERT_TRUE(Has(s, "大仓库")) << s;
+    s = Do("w 0.5");
+    s = Do("p 大仓库");
+    EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_5_Backpack->activeSelf());
+    s = Do("p 关闭");
+    s = CloseAll(Do("t 农机站"));
+    ASSERT_TRUE(Has(s, "升级农业器械")) << s;
+    s = Do("w 0.5");
+    s = CloseAll(Do("p 升级农业器械"));
+    EXPECT_EQ(store->MechanicalLevel, 1);
+    s = Do("t 仓库扩建处");
+    ASSERT_TRUE(Has(s, "升级仓库")) << s;
+    s = Do("w 0.5");
+    s = CloseAll(Do("p 升级仓库"));
+    EXPECT_EQ(store->BackpackLevel, 1);
 }
 
 }  // namespace
