@@ -9,6 +9,7 @@
 #include "game/core/PlanWindowsManager.h"
 #include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
+#include "game/story/DialogManager.h"
 #include "game/scenes/Layout.h"
 
 namespace game::core {
@@ -94,6 +95,7 @@ void BuildEventCard(SceneContext& ctx, Ui_Manager* ui) {
     Button* next = MakeButton(card, "WIN14_ContinueBtn", "", {0, 0}, {1000, 820});
     next->gameObject()->SetActive(false);
     ui->WIN14_ContinueBtn = next;
+    next->onClick.AddPersistentListener([] { DialogManager::Instance()->OnClickNext_win14(); });
     ui->WIN14_TitleText = Label(card, "WIN14_TitleText", "概率事件", {0, 360}, {600, 70});
     GameObject* image = Panel(card, "WIN14_Image", {0, 150}, {600, 320});
     ui->WIN14_Image = image->GetComponent<engine::Image>();

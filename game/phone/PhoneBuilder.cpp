@@ -3,6 +3,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/phone/IconGreenPointManager.h"
 #include "game/phone/PhoneManager.h"
+#include "game/story/DialogManager.h"
 #include "game/scenes/Layout.h"
 
 namespace game::phone {
@@ -125,12 +126,108 @@ void BuildNews() {
     });
 }
 
-// The phone's own close button, above every app screen so that it can always be reached.
+// The chat app: its icon, the friend list, the panels' parent and the four templates. A friend entry's
+// children: name, favourability label, head holder (picture inside), unread dot. A chat panel holds its
+// name, its back button, the scroll view "ChatMessage" (with "Content", whose first three children are
+// the panel's own, and "Scrollbar Vertical"), its four buttons and hidden copies of the two bubbles.
+void BuildChat() {
+    PhoneManager* phone = PhoneManager::Instance();
+    GameObject* window = Ui_Manager::Instance()->WINDOWS_4_Phone.get();
+    phone->ChatFriendHeadImage_mother = "Phone/ChatFriendHeadImage_mother";
+    phone->ChatFriendHeadImage_aHua = "Phone/ChatFriendHeadImage_aHua";
+    phone->ChatFriendHeadImage_Brother = "Phone/ChatFriendHeadImage_Brother";
+    phone->ChatFriendHeadImage_Aiwei = "Phone/ChatFriendHeadImage_Aiwei";
+    phone->ChatFriendHeadImage_Xiaohua = "Phone/ChatFriendHeadImage_Xiaohua";
+    phone->ChatFriendHeadImage_入职负责人 = "Phone/ChatFriendHeadImage_入职负责人";
+    phone->ChatFriendHeadImage_Hetongxue = "Phone/ChatFriendHeadImage_Hetongxue";
+
+    engine::Button* icon = MakeButton(window, "Icon_Chat", "微信", {-180, 300}, {140, 140});
+    phone->Icon_Chat = icon->gameObject();
+    phone->ChatGreenPoint = Panel(icon->gameObject(), "ChatGreenPoint", {55, 55}, {26, 26}, false);
+    icon->onClick.AddPersistentListener([] {
+        if (GameObject* s = PhoneManager::Instance()->ChatPanel.get()) s->SetActive(true);
+    });
+
+    GameObject* screen = Panel(window, "ChatPanel", {0, 0}, {600, 1000}, false);
+    phone->ChatPanel = screen;
+    Label(screen, "微信标题", "微信", {0, 460}, {300, 60});
+    MakeButton(screen, "Btn_关闭微信", "返回", {-220, 460}, {120, 60})->onClick.AddPersistentListener([] {
+        PhoneManager* p = PhoneManager::Instance();
+        p->closeAllChatMessagePanel();
+        if (GameObject* s = p->ChatPanel.get()) s->SetActive(false);
+    });
+    phone->FriendsListContent = GameObject::CreateUI("FriendsListContent", screen, {0, -40}, {560, 880});
+    phone->ChatMessageList = GameObject::CreateUI("ChatMessageList", screen, {0, 0}, {600, 1000});
+    // The chat reading speed, above the open chat panels.
+    engine::Button* speed = MakeButton(screen, "Btn_微信读字速度", "1倍速", {220, 460}, {120, 60});
+    speed->onClick.AddPersistentListener([] { DialogManager::Instance()->调节微信对话速度(); });
+    DialogManager::Instance()->条件微信读字速度的按钮 = speed;
+    // Over the back button of an open chat panel while a conversation must not be left.
+    phone->Dialog_ChatBackBtnInteraction = Panel(screen, "Dialog_ChatBackBtnInteraction", {-200, 460}, {190, 70}, false);
+
+    GameObject* entry = Panel(screen, "Friend", {0, 330}, {540, 100}, false);
+    entry->AddComponent<engine::Button>();
+    Label(entry, "Text (Legacy)", "", {-40, 20}, {360, 50});
+    Label(entry, "好感度", "", {-40, -25}, {360, 40});
+    GameObject* holder = GameObject::CreateUI("HeadHolder", entry, {-225, 0}, {80, 80});
+    GameObject::CreateUI("Head", holder, {0, 0}, {70, 70})->AddComponent<engine::Image>();
+    Panel(entry, "GreenPoint", {250, 35}, {20, 20}, false);
+    phone->FriendTemplate = entry;
+
+    auto incoming = [](GameObject* parent, const char* name) {
+        GameObject* b = GameObject::CreateUI(name, parent, {-20, 0}, {520, 40});
+        GameObject::CreateUI("HeadImage", b, {-235, 0}, {40, 40})->AddComponent<engine::Image>();
+        Label(b, "Speaker", "对方：", {-170, 0}, {80, 40});
+        Label(b, "Text (Legacy)", "", {60, 0}, {380, 40});
+        b->SetActive(false);
+        return b;
+    };
+    auto outgoing = [](GameObject* parent, const char* name) {
+        GameObject* b = GameObject::CreateUI(name, parent, {20, 0}, {520, 40});
+        Label(b, "Speaker", "我：", {-170, 0}, {80, 40});
+        Label(b, "Text (Legacy)", "", {60, 0}, {380, 40});
+        b->SetActive(false);
+        return b;
+    };
+    phone->ChatMessageTemplate = incoming(screen, "ChatMessage_Friend");
+    phone->ChatReplyTemplate = outgoing(screen, "ChatMessage_Player");
+
+    GameObject* panel = Panel(screen, "ChatMessagePanel", {0, 0}, {600, 1000}, false);
+    Label(panel, "Friends_Name", "", {0, 460}, {300, 60});
+    MakeButton(panel, "Btn_返回好友列表", "返回好友列表", {-200, 460}, {180, 60})->onClick.AddPersistentListener([] {
+        PhoneManager::Instance()->closeAllChatMessagePanel();
+    });
+    // Child 2: the reply area; its first child's first child holds a hint and the reply buttons.
+    GameObject* bottom = GameObject::CreateUI("BottomArea", panel, {0, -265}, {560, 280});
+    GameObject* bar = GameObject::CreateUI("InputBar", bottom, {0, 0}, {560, 280});
+    GameObject* buttons = GameObject::CreateUI("ButtonBar", bar, {0, 0}, {560, 280});
+    GameObject::CreateUI("Hint", buttons, {0, 0}, {1, 1});
+    GameObject* replies = GameObject::CreateUI("ReplyButtons", buttons, {0, 0}, {560, 280});
+    const auto rows = layout::Column(4, {0, 105}, 70);
+    for (int i = 0; i < 4; ++i)
+        MakeButton(replies, "Button" + std::to_string(i + 1), "", rows[static_cast<size_t>(i)], {540, 60})
+            ->gameObject()
+            ->SetActive(false);
+    GameObject* view = GameObject::CreateUI("ChatMessage", panel, {0, 150}, {560, 560});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    GameObject* content = GameObject::CreateUI("Content", view, {0, 0}, {560, 560});
+    scroll->content = content;
+    for (const char* fixed : {"顶部留白", "聊天背景", "底部留白"}) GameObject::CreateUI(fixed, content, {0, 0}, {1, 1});
+    GameObject::CreateUI("Scrollbar Vertical", view, {270, 0}, {10, 560})->AddComponent<engine::Scrollbar>();
+    incoming(panel, "ChatMessage_Friend");
+    outgoing(panel, "ChatMessage_Player");
+    phone->ChatPanelTemplate = panel;
+}
+
+// The phone's own close button, above every app screen so that it can always be reached, and the
+// cover laid over it while a conversation must not be left.
 void BuildCloseButton() {
+    PhoneManager* phone = PhoneManager::Instance();
     GameObject* window = Ui_Manager::Instance()->WINDOWS_4_Phone.get();
     MakeButton(window, "Btn_关闭手机", "收起手机", {0, -450}, {200, 60})->onClick.AddPersistentListener([] {
         Ui_Manager::Instance()->Hide_WINDOWS_4();
     });
+    phone->Dialog_PhoneBackBtnInteraction = Panel(window, "Dialog_PhoneBackBtnInteraction", {0, -450}, {210, 70}, false);
 }
 
 }  // namespace
@@ -138,6 +235,7 @@ void BuildCloseButton() {
 void BuildMainScene(SceneContext& ctx) {
     BuildPhoneShell(ctx);
     BuildNews();
+    BuildChat();
     BuildCloseButton();
 }
 

@@ -129,8 +129,12 @@ void PhoneManager::Start() {
     game::SetShown(ChatMessageList.get(), true);
     for (auto* page : {&拼多多首页, &拼多多购买成功页面, &拼多多商品详情页, &备忘录界面, &饿团外卖首页})
         game::SetShown(page->get(), false);
+    for (const char* b : {"Button1", "Button2", "Button3", "Button4"})
+        game::SetShown(FindDeepChild(ChatPanelTemplate.get(), b), false);
+    for (auto* t : {&FriendTemplate, &ChatMessageTemplate, &ChatPanelTemplate, &ChatReplyTemplate, &NewsTemplate})
+        game::SetShown(t->get(), false);
     game::SetShown(NotesTemplate.get(), false);
-    game::SetShown(NewsTemplate.get(), false);
+    RestoreChats();
     for (const auto& r : std::vector<新闻信息数据>(新闻信息DataListT))
         新闻信息初始化(r.新闻tag, r.新闻标题, r.新闻图标, r.新闻时间, r.新闻内容, r.是否激活按钮);
     备忘录存档初始化();

@@ -45,6 +45,25 @@ struct 新闻信息数据 {
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(新闻信息数据, 新闻tag, 新闻标题, 新闻图标, 新闻时间, 新闻内容, 是否激活按钮)
 
+// A friend to re-add when a game is loaded.
+struct 好友列表Data {
+    std::string 好友名称;
+    好友列表Data() = default;
+    explicit 好友列表Data(std::string 名称) : 好友名称(std::move(名称)) {}
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(好友列表Data, 好友名称)
+
+// One chat line as shown: whose panel, who spoke ("对方" or "你") and the text.
+struct 微信对话Data {
+    std::string 聊天对象;
+    std::string 说话人;
+    std::string 说话内容;
+    微信对话Data() = default;
+    微信对话Data(std::string 对象, std::string 人, std::string 内容)
+        : 聊天对象(std::move(对象)), 说话人(std::move(人)), 说话内容(std::move(内容)) {}
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(微信对话Data, 聊天对象, 说话人, 说话内容)
+
 // One kind of news as the news table gives it; `icon` names one of the phone's news-icon fields.
 struct NewsKind {
     int kind = 0;
@@ -77,6 +96,22 @@ public:
     // Memos: the list parent (two fixed children first), the memo template and the saved records.
     engine::Ref<engine::GameObject> NotesLists, NotesTemplate;
     std::vector<备忘录信息数据> 备忘录信息ListT;
+    // Chat app: the friend list, the panels' parent, the four templates.
+    engine::Ref<engine::GameObject> FriendsListContent, FriendTemplate, ChatPanelTemplate, ChatMessageTemplate,
+        ChatReplyTemplate;
+    // Head pictures (sprite paths), list entries and chat panels of the seven friends.
+    std::string ChatFriendHeadImage_mother, ChatFriendHeadImage_aHua, ChatFriendHeadImage_Brother,
+        ChatFriendHeadImage_Aiwei, ChatFriendHeadImage_Xiaohua, ChatFriendHeadImage_入职负责人,
+        ChatFriendHeadImage_Hetongxue;
+    engine::Ref<engine::GameObject> ChatFriend_mother, ChatFriend_aHua, ChatFriend_Brother, ChatFriend_AiWei,
+        ChatFriend_Xiaohua, ChatFriend_入职负责人, ChatFriend_Hetongxue;
+    engine::Ref<engine::GameObject> ChatMessagePanel_Mother, ChatMessagePanel_aHua, ChatMessagePanel_Brother,
+        ChatMessagePanel_AiWei, ChatMessagePanel_Xiaohua, ChatMessagePanel_入职负责人, ChatMessagePanel_Hetongxue;
+    std::vector<好友列表Data> 好友名称DataListT;
+    std::vector<微信对话Data> 微信对话DataListT;
+    bool BoolChatAiweiDailyBtnShow = true, BoolChatXiaohuaDailyBtnShow = true, BoolChatHetongxueDailyBtnShow = true;
+    engine::Ref<engine::GameObject> 按下的好友条目;  // the friend entry pressed last
+
     // News: the list parent (two fixed children first), the item template, the detail page.
     engine::Ref<engine::GameObject> NewsLists, NewsTemplate;
     engine::Ref<engine::Text> NewsDetails_Title, NewsDetails_Content, NewsDetails_TimeText;
@@ -88,8 +123,13 @@ public:
 
     std::string SaveTypeName() const override { return "PhoneManager"; }
     void DeclareSavedFields(engine::SaveFields& f) override {
+        f.Field("好友名称DataListT", 好友名称DataListT);
+        f.Field("微信对话DataListT", 微信对话DataListT);
         f.Field("新闻信息DataListT", 新闻信息DataListT);
         f.Field("备忘录信息ListT", 备忘录信息ListT);
+        f.Field("BoolChatAiweiDailyBtnShow", BoolChatAiweiDailyBtnShow);
+        f.Field("BoolChatXiaohuaDailyBtnShow", BoolChatXiaohuaDailyBtnShow);
+        f.Field("BoolChatHetongxueDailyBtnShow", BoolChatHetongxueDailyBtnShow);
         f.Field("Icon_MessagePointedNumber", Icon_MessagePointedNumber);
     }
 
@@ -112,6 +152,33 @@ public:
     // The text of a memo index, or null for an index outside the table.
     static const std::string* 备忘录文本(int NotesIndex);
 
+    // Chat app.
+    void Add好友名称Data(const std::string& _好友名称);
+    void Add微信对话Data(const std::string& _聊天对象, const std::string& _说话人, const std::string& _说话内容);
+    engine::GameObject* AddNewFriend(const std::string& Friends_Name, const std::string& FriendsGreenPointTag,
+                                     const std::string& HeadImage, engine::Ref<engine::GameObject>& ChatMessagePanel);
+    engine::GameObject* CreateChatMessagePanel(const std::string& Friends_Name);
+    void CreateChatMessage(engine::GameObject* Parent_GreenPoint, const std::string& FriendsGreenPointTag,
+                           const std::string& HeadImage, engine::GameObject* ChatMessagePanel,
+                           const std::string& MessageContentText);
+    void CreateChatMessage_初始化(engine::GameObject* Parent_GreenPoint, const std::string& HeadImage,
+                                 engine::GameObject* ChatMessagePanel, const std::string& MessageContentText);
+    void CreateChatMessage_Reply(engine::GameObject* ChatMessagePanel, const std::string& MessageContentText);
+    void CreateChatMessage_Reply_初始化(engine::GameObject* ChatMessagePanel, const std::string& MessageContentText);
+    void 微信消息存档初始化整合函数(const std::string& 聊天对象, const std::string& 说话人, const std::string& 对话内容);
+    void ChatDialogReply(const std::string& NpcName, const std::string& DialogContent, int btnDialog,
+                         const std::string& Btn);
+    void ChatDialogReply_读类(const std::string& NpcName, const std::string& DialogContent, int btnDialog,
+                             const std::string& Btn);
+    void HideChatPanelBtn(engine::GameObject* ChatMessagePanel);
+    void closeAllChatMessagePanel();
+    void ShowChatBtn_Aiwei();
+    void ShowChatBtn_Xiaohua();
+    void ShowChatBtn_Hetongxue();
+    void ShowChatBtn_单位领导();
+    // The name on the entry pressed last, empty when there is none.
+    std::string 按下的好友名称() const;
+
     // News.
     void CreateNews(int NewsIndex);
     void 新闻信息初始化(const std::string& _新闻tag, const std::string& _新闻标题, const std::string& _新闻图片,
@@ -132,5 +199,16 @@ public:
 
 private:
     void SetPhoneDot(bool shown);
+    void RestoreChats();
+    void PressFriendEntry(engine::GameObject* entry, const std::string& tag, engine::GameObject* panel);
+    void PlaceBubble(engine::GameObject* templ, engine::GameObject* panel, const std::string& head,
+                     const std::string& text);
+    void ScrollToEnd(engine::GameObject* panel);
+    void ShowPalButtons(int pal);
+    void DailyChat(int pal);
+    void InterestTalk(int pal);
+    void Confess(int pal);
+    void TryConfession(int pal);
+    void RequestLeave();
     void ShowNewsDetails(const std::string& title, const std::string& text, const std::string& date, bool signUp);
 };

@@ -1,5 +1,14 @@
 #include "game/story/EventAndStoryManager.h"
 
+#include "game/phone/PhoneManager.h"
+
+void EventAndStoryManager::Awake() {
+    PhoneManager* phone = PhoneManager::Instance();
+    if (!phone->ChatMessagePanel_Mother)
+        phone->ChatFriend_mother = phone->AddNewFriend("老妈", "老妈好友列表消息绿点", phone->ChatFriendHeadImage_mother,
+                                                       phone->ChatMessagePanel_Mother);
+}
+
 void EventAndStoryManager::RandomDialogOnRoundStart() {
     engine::NotBuiltYet("EventAndStoryManager.RandomDialogOnRoundStart");
 }
@@ -34,4 +43,9 @@ void EventAndStoryManager::Event_FirstTimesArriveNetBar() {
 
 void EventAndStoryManager::NpcEvents(const std::string& /*NpcEventKey*/) {
     engine::NotBuiltYet("EventAndStoryManager.NpcEvents");
+}
+
+void EventAndStoryManager::NpcEventValueChange(const std::string& /*_NpcEventKey*/,
+                                               const std::string& /*resultValueChangeKey*/) {
+    engine::NotBuiltYet("EventAndStoryManager.NpcEventValueChange");
 }

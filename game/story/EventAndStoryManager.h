@@ -26,9 +26,12 @@ public:
     int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_3_Judger = 0, Event_Xiaohua_4_Judger = 0,
         Event_Xiaohua_5_Judger = 0, Event_Xiaohua_6_Judger = 0, Event_Xiaohua_7_Judger = 0;
     int Event_Aiwei_2_Judger = 0, Event_Aiwei_3后续_Judger = 0;
+    int Event_Aiwei_6_Judger_分支 = 0, Event_Aiwei_7_Judger = 0;
     int GameCompetitionStartRoundIndex = 0;  // competition start checks so far
     int GameCompetitionIndex = 0;            // 1 once the player signed up
 
+    // Creation: the mother is the first phone friend.
+    void Awake() override;
     void RandomDialogOnRoundStart();
     void 回合开始时判断何同学事件8是否执行();
     void PutOnRandomEvent();
@@ -38,4 +41,6 @@ public:
     void 任务27事件结果();
     void Event_FirstTimesArriveNetBar();
     void NpcEvents(const std::string& NpcEventKey);
+    // Applies the result list of an NPC event.
+    void NpcEventValueChange(const std::string& _NpcEventKey, const std::string& resultValueChangeKey);
 };

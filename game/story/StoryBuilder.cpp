@@ -6,6 +6,7 @@
 #include "game/scenes/Layout.h"
 #include "game/story/DialogManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
+#include "game/story/EventAndStoryManager.h"
 #include "game/story/Outcome_Manager.h"
 
 namespace game::story {
@@ -175,6 +176,7 @@ void BuildMainScene(SceneContext& ctx) {
     for (const auto& f : DialogueSystemManagerNew::TreeFiles())
         trees->*f.controller = GameObject::Create(f.name, treesObject)->AddComponent<engine::DialogueTreeController>();
     BuildTreeWindows(ctx, trees);
+    GameObject::Create("EventAndStoryManager")->AddComponent<EventAndStoryManager>();
 }
 
 }  // namespace game::story

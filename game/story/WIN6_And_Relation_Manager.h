@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -21,6 +23,23 @@ public:
     float 小花关系阶段属性提升系数 = 0;
     float 艾薇关系阶段属性提升系数 = 0;
     float 何同学关系阶段属性提升系数 = 0;
+
+    // Per-round counters (0 or 1), busy flags (1 = busy this round) and confession state.
+    int AiweiDailyTalkTimes = 0, AiweiDailyDiscussTimes = 0;
+    int XiaohuaDailyTalkTimes = 0, XiaohuaDailyDiscussTimes = 0;
+    int HetongxueDailyTalkTimes = 0, HetongxueDailyDiscussTimes = 0;
+    int AiweiRandomBoolBusy = 0, XiaohuaRandomBoolBusy = 0, HetongxueRandomBoolBusy = 0;
+    int 艾薇表白成功率 = 0, 小花表白成功率 = 0;  // percent
+    int PlayerCurrentRelationStatus = 0;        // 0 = no partner
+    int AiweiRelation = 0, XiaohuaRelation = 0;  // 1 after a successful confession
+    std::array<int, 20> Relation{};
+
+    // A phone friend's entry was pressed: puts that friend's action buttons up.
+    void ChatShowNpcBtnVoid();
+    void ChatVoid(const std::string& NpcName, const std::string& ShowPosition, std::function<void()> FollowUp);
+    void DiscussVoid(const std::string& NpcName, const std::string& ShowPosition);
+    void PlayerBoolReation();
+    void 关系晋升的函数(const std::string& NpcName);
 
     void ResetNpcTimes();
     void NPC好感度特殊效果();

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Session.h"
+#include "engine/Engine.h"
+#include "game/core/Ui_Manager.h"
+#include "game/phone/PhoneManager.h"
+#include "game/story/DialogManager.h"
+
+namespace {
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Chains of the test's own, played where the story plays its own: a phone chat with a choice of two
+// and an event card with options.
+constexpr const char* kTable =
+    "tag,speaker,text,id,next,nextOption,picture,event,result\n"
+    "R,艾薇,周末有空吗？,900001,900002,,,,\n"
+    "R,你（生成按钮）btn1,有空,900002,900010,900003,,,\n"
+    "R,你（生成按钮）btn2,要加班,900003,900020,,,,\n"
+    "R,你,有空，去哪？,900010,900011,,,,\n"
+    "R.END,不显示,,900011,0,,,,\n"
+    "R.END,不显示,,900020,0,,,,\n"
+    "R,小花,路口那家店关门了。,910001,910002,,,,\n"
+    "R,你（生成按钮）btn1,进去看看,910002,910010,910003,,,\n"
+    "R,你（生成按钮）btn2,回家,910003,910020,,,,\n"
+    "R,小花,里面黑漆漆的。,910010,910011,,,,\n"
+    "R.END,不显示,,910011,0,,,,\n"
+    "R.END,不显示,,910020,0,,,,\n";
+
+class ChatPresenterScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-presenters"); }
+    void TearDown() override {
+        session_.reset();
+        engine::Runtime::Reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
+    std::string Do(const std::string& command) {
+        const host::CommandOutcome outcome = session_->Execute(command);
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
+        EXPECT_EQ(outcome.message.find("挡住"), std::string::npos) << command << ": " << outcome.message;
+        return session_->Screen();
+    }
+    std::string dataDir_;
+    std::unique_ptr<host::Session> session_;
+};
+
+TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) {
+    host::SessionOptions o;
+    o.dataDir = dataDir_;
+    o.seed = 5;
+    session_ = std::make_unique<host::Session>(o);
+    std::string error;
+    ASSERT_TRUE(session_->Start(&error)) << error;
+    Do("p 新游戏");
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+    for (int i = 0; i < 40 && Open("WINDOWS_1"); ++i) Do("p Btn_Next");
+    DialogManager* dm = DialogManager::Instance();
+    dm->dialogDataFile = kTable;
+    dm->ReadText();
+    PhoneManager* phone = PhoneManager::Instance();
+    phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
+                                                  phone->ChatMessagePanel_AiWei);
+    session_->Settle();
+
+    std::string s = Do("p 手机");
+    s = Do("p 微信");
+    s = Do("p 1倍速");
+    EXPECT_TRUE(Has(s, "2倍速")) << s;
+    s = Do("p 艾薇");
+    dm->dialogIndex = 900001;
+    dm->Showdialogrow_Chat("艾薇");
+    s = Do("w 2");
+    EXPECT_TRUE(Has(s, "周末有空吗？")) << s;
+    EXPECT_TRUE(Has(s, "点击回复:  有空")) << s;
+    ASSERT_TRUE(Has(s, "点击回复:  要加班")) << s;
+    s = Do("p 点击回复:  有空");
+    s = Do("w 2");
+    EXPECT_TRUE(Has(s, "有空，去哪？")) << s;
+    EXPECT_FALSE(phone->Dialog_ChatBackBtnInteraction->activeSelf());
+    s = Do("p 返回好友列表");
+    s = Do("p 收起手机");
+
+    // The event card, opened as an NPC event opens it.
+    Ui_Manager::Instance()->Show_WINDOWS_14();
+    dm->dialogIndex = 910001;
+    dm->Showdialogrow_win14();
+    session_->Settle();
+    s = session_->Screen();
+    EXPECT_TRUE(Has(s, "【 小花 】:")) << s;
+    s = Do("p WIN14_ContinueBtn");
+    EXPECT_TRUE(Has(s, "进去看看")) << s;
+    s = Do("p 进去看看");
+    EXPECT_TRUE(Has(s, "里面黑漆漆的。")) << s;
+    s = Do("p WIN14_ContinueBtn");
+    EXPECT_FALSE(Ui_Manager::Instance()->WINDOWS_14_RandomFeedback->activeSelf()) << s;
+}
+
+}  // namespace
