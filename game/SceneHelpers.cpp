@@ -14,8 +14,8 @@ std::string Place(const std::source_location& where) {
 
 void SetShown(engine::GameObject* object, bool shown, std::source_location where) {
     if (!object) {
-        engine::Log::Warning(std::string("要") + (shown ? "显示" : "隐藏") + "的物体缺失, 跳过 (" +
-                             Place(where) + ")");
+        engine::Log::Info(std::string("要") + (shown ? "显示" : "隐藏") + "的物体缺失, 跳过 (" +
+                          Place(where) + ")");
         return;
     }
     object->SetActive(shown);
@@ -23,12 +23,12 @@ void SetShown(engine::GameObject* object, bool shown, std::source_location where
 
 engine::GameObject* ChildAt(engine::GameObject* parent, int index, std::source_location where) {
     if (!parent) {
-        engine::Log::Warning("找子物体时父物体缺失 (" + Place(where) + ")");
+        engine::Log::Info("找子物体时父物体缺失 (" + Place(where) + ")");
         return nullptr;
     }
     if (index < 0 || index >= parent->transform().childCount()) {
-        engine::Log::Warning(parent->name + " 没有第 " + std::to_string(index) + " 个子物体 (" +
-                             Place(where) + ")");
+        engine::Log::Info(parent->name + " 没有第 " + std::to_string(index) + " 个子物体 (" + Place(where) +
+                          ")");
         return nullptr;
     }
     return parent->transform().GetChild(index)->gameObject();

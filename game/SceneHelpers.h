@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers every subsystem uses on scene references. One policy for all: a missing
-// reference is logged with the place in the code that met it, and the step is skipped.
+// reference is logged with the place in the code that met it, and the step is skipped. Objects of
+// places not built yet are often missing, so that note goes to the log file, not the screen.
 #include <functional>
 #include <source_location>
 

@@ -62,8 +62,145 @@ std::map<const GameObject*, int>& rebuilds() {
 }
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(Transform& rect) { ++rebuilds()[rect.gameObject()]; }
-void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) { ++rebuilds()[rect.gameObject()]; }
+namespace {
+// Groups inside first, so an outer group sees the sizes the inner ones fitted.
+void RebuildTree(GameObject& o) {
+    for (const auto& child : o.children())
+        if (child->activeSelf()) RebuildTree(*child);
+    for (auto* group : o.GetComponents<LayoutGroup>())
+        if (group->isActiveAndEnabled()) group->SetLayout();
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(Transform& rect) {
+    ++rebuilds()[rect.gameObject()];
+    if (rect.gameObject()->activeInHierarchy()) RebuildTree(*rect.gameObject());
+}
+void LayoutRebuilder::MarkLayoutForRebuild(Transform& rect) {
+    ++rebuilds()[rect.gameObject()];
+    if (rect.gameObject()->activeInHierarchy()) RebuildTree(*rect.gameObject());
+}
+
+// ---- Layout groups ----
+
+Vector2 LayoutGroup::SizeOf(const Transform& t) {
+    // Grid cells are their cell size; everything else its own rectangle times its scale.
+    return {std::fabs(t.sizeDelta.x * t.localScale.x), std::fabs(t.sizeDelta.y * t.localScale.y)};
+}
+
+std::vector<Transform*> LayoutGroup::LaidOutChildren() const {
+    std::vector<Transform*> out;
+    for (const auto& child : gameObject()->children())
+        if (child->activeSelf() && child->IsAlive() && !child->isBeingDestroyed())
+            out.push_back(&child->transform());
+    return out;
+}
+
+Vector2 LayoutGroup::InnerSize() const {
+    const Vector2 size = transform().sizeDelta;
+    return {size.x - padding.left - padding.right, size.y - padding.top - padding.bottom};
+}
+
+Vector2 LayoutGroup::BlockOffset(Vector2 block) const {
+    const Vector2 inner = InnerSize();
+    const int a = static_cast<int>(childAlignment);
+    const float fx = static_cast<float>(a % 3) / 2, fy = static_cast<float>(a / 3) / 2;
+    return {(inner.x - block.x) * fx, (inner.y - block.y) * fy};
+}
+
+void LayoutGroup::Place(Transform& child, Vector2 topLeft) const {
+    const Vector2 size = transform().sizeDelta;
+    const Vector2 own = SizeOf(child);
+    child.setAnchoredPosition({-size.x / 2 + padding.left + topLeft.x + own.x / 2,
+                               size.y / 2 - padding.top - topLeft.y - own.y / 2});
+}
+
+void LayoutGroup::SetLayout() {
+    if (!gameObject()) return;
+    if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+        using Fit = ContentSizeFitter::FitMode;
+        const Vector2 want = PreferredSize();
+        if (fitter->horizontalFit != Fit::Unconstrained) transform().sizeDelta.x = want.x;
+        if (fitter->verticalFit != Fit::Unconstrained) transform().sizeDelta.y = want.y;
+    }
+    PlaceChildren();
+}
+
+Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {
+    float along = 0, across = 0;
+    const auto children = LaidOutChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Vector2 s = SizeOf(*children[i]);
+        along += (vertical_ ? s.y : s.x) + (i > 0 ? spacing : 0);
+        across = std::max(across, vertical_ ? s.x : s.y);
+    }
+    const float padX = padding.left + padding.right, padY = padding.top + padding.bottom;
+    return vertical_ ? Vector2{across + padX, along + padY} : Vector2{along + padX, across + padY};
+}
+
+void HorizontalOrVerticalLayoutGroup::PlaceChildren() {
+    const auto children = LaidOutChildren();
+    if (children.empty()) return;
+    const Vector2 need = PreferredSize();
+    const Vector2 block{need.x - padding.left - padding.right, need.y - padding.top - padding.bottom};
+    const Vector2 start = BlockOffset(block);
+    const Vector2 inner = InnerSize();
+    const int a = static_cast<int>(childAlignment);
+    float cursor = 0;
+    for (Transform* child : children) {
+        const Vector2 s = SizeOf(*child);
+        Vector2 at;
+        if (vertical_) {
+            at = {(inner.x - s.x) * static_cast<float>(a % 3) / 2, start.y + cursor};
+            cursor += s.y + spacing;
+        } else {
+            at = {start.x + cursor, (inner.y - s.y) * static_cast<float>(a / 3) / 2};
+            cursor += s.x + spacing;
+        }
+        Place(*child, at);
+    }
+}
+
+int GridLayoutGroup::Columns(int count) const {
+    const int fixed = std::max(1, constraintCount);
+    switch (constraint) {
+        case Constraint::FixedColumnCount:
+            return fixed;
+        case Constraint::FixedRowCount:
+            return std::max(1, (count + fixed - 1) / fixed);
+        case Constraint::Flexible:
+            break;
+    }
+    const float inner = InnerSize().x;
+    const int fit = static_cast<int>(std::floor((inner + spacing.x) / (cellSize.x + spacing.x)));
+    return std::max(1, fit);
+}
+
+Vector2 GridLayoutGroup::PreferredSize() const {
+    const int count = static_cast<int>(LaidOutChildren().size());
+    const int cols = count == 0 ? 0 : std::min(count, Columns(count));
+    const int rows = cols == 0 ? 0 : (count + cols - 1) / cols;
+    const auto span = [](int n, float cell, float gap) { return n == 0 ? 0 : n * cell + (n - 1) * gap; };
+    return {span(cols, cellSize.x, spacing.x) + padding.left + padding.right,
+            span(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
+}
+
+void GridLayoutGroup::PlaceChildren() {
+    const auto children = LaidOutChildren();
+    if (children.empty()) return;
+    const int count = static_cast<int>(children.size());
+    const int cols = std::min(count, Columns(count));
+    const Vector2 need = PreferredSize();
+    const Vector2 start =
+        BlockOffset({need.x - padding.left - padding.right, need.y - padding.top - padding.bottom});
+    for (int i = 0; i < count; ++i) {
+        Transform& child = *children[static_cast<size_t>(i)];
+        child.sizeDelta = {cellSize.x, cellSize.y};
+        const float x = start.x + static_cast<float>(i % cols) * (cellSize.x + spacing.x);
+        const float y = start.y + static_cast<float>(i / cols) * (cellSize.y + spacing.y);
+        Place(child, {x, y});
+    }
+}
 int LayoutRebuilder::RebuildCount(const GameObject* object) {
     auto it = rebuilds().find(object);
     return it == rebuilds().end() ? 0 : it->second;

@@ -118,24 +118,24 @@ void BuildPlaces(SceneContext& ctx, PlayerControl& pc, CameraFollowControl& cfc)
 
 // The settings toggles sit at the right edge under the attribute bar.
 void BuildSoundToggles(SceneContext& ctx, AudioManager& am) {
-    struct ToggleSpec {
+    struct ToggleRow {
         const char* name;
         const char* label;
         engine::Ref<engine::Toggle> AudioManager::*field;
         engine::Vector2 pos;
     };
-    const ToggleSpec specs[] = {{"背景音乐开关", "音乐", &AudioManager::背景音乐开关, {880, 400}},
-                                {"音效开关", "音效", &AudioManager::音效开关, {880, 340}}};
-    for (const ToggleSpec& spec : specs) {
-        engine::GameObject* o = layout::Panel(ctx.canvas, spec.name, spec.pos, {120, 50});
-        layout::Label(o, "Label", spec.label, {0, 0}, {120, 50});
+    const ToggleRow toggles[] = {{"背景音乐开关", "音乐", &AudioManager::背景音乐开关, {880, 400}},
+                                 {"音效开关", "音效", &AudioManager::音效开关, {880, 340}}};
+    for (const ToggleRow& row : toggles) {
+        engine::GameObject* o = layout::Panel(ctx.canvas, row.name, row.pos, {120, 50});
+        layout::Label(o, "Label", row.label, {0, 0}, {120, 50});
         auto* toggle = o->AddComponent<engine::Toggle>();
         toggle->SetIsOnWithoutNotify(true);
         engine::Ref<AudioManager> ref(&am);
         toggle->onValueChanged.AddPersistentListener([ref](bool) {
             if (AudioManager* a = ref.get()) a->声音开关控制();
         });
-        am.*spec.field = toggle;
+        am.*row.field = toggle;
     }
 }
 
@@ -160,20 +160,20 @@ AudioManager* BuildAudioManager() {
 // Ambiences stand in their places, so they are heard only there.
 void BuildAmbiences(AudioManager& am) {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
-    struct AmbienceSpec {
+    struct AmbienceRow {
         engine::Ref<engine::GameObject> MapsSwitchManager::*place;
         const char* name;
         const char* clip;
         AudioManager::SourceRef AudioManager::*field;
         float x;
     };
-    const AmbienceSpec specs[] = {
+    const AmbienceRow ambiences[] = {
         {&MapsSwitchManager::Market, "集市背景音", "集市环境音", &AudioManager::集市背景音, 0},
         {&MapsSwitchManager::Home, "一级房子家背景音", "家环境音", &AudioManager::一级房子家背景音, -2},
         {&MapsSwitchManager::Hometown, "旧宅背景音", "旧宅环境音", &AudioManager::旧宅背景音, 0},
         {&MapsSwitchManager::HighSchool, "学校背景音", "学校环境音", &AudioManager::学校背景音, 0},
     };
-    for (const AmbienceSpec& s : specs) {
+    for (const AmbienceRow& s : ambiences) {
         engine::GameObject* place = (maps->*s.place).get();
         if (!place) continue;
         am.*s.field = Source(WorldObject(s.name, place, {s.x, -1.83f, 0}), s.clip, true);
@@ -254,7 +254,7 @@ void BuildRoundObjects(SceneContext& ctx) {
 
 // --- Deferred execution ----------------------------------------------------------------------
 // Placed in every scene: the first one registers and survives scene loads, later copies remove
-// themselves. The queue's default wait is left at 0 (no Part sets it).
+// themselves. The queue's default wait is left at 0 (nothing in the game sets it).
 void BuildDelayedExecution() {
     engine::GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
 }
@@ -289,7 +289,7 @@ void BuildScriptManager() {
 // --- Attributes --------------------------------------------------------------------------------
 // The attribute bar along the top of the main screen: a label per attribute, bars for stamina,
 // health and mood, the next month's charges, the two low badges and the time-passing overlay.
-// Starting values of a new game (no Part gives them): cash 2000, stamina 100 of 100 with a
+// Starting values of a new game (chosen here): cash 2000, stamina 100 of 100 with a
 // ceiling of 200, health and mood 100, skills 0, personal attributes 10, career factors 1,
 // home rent 800 a month.
 void BuildValueObjects(SceneContext& ctx) {
@@ -411,6 +411,7 @@ void BuildTaskObjects(SceneContext& ctx) {
     engine::GameObject* bar = layout::Panel(ctx.canvas, "任务栏", {-650, 110}, {500, 420});
     tm->任务栏 = bar;
     engine::GameObject* container = engine::GameObject::CreateUI("任务行容器", bar, {0, -20}, {480, 380});
+    layout::StackRows(container, 6);
     tm->任务行容器 = container;
 
     // Row: child 0 the tick, child 1 the text, child 2 holding the rounds-left label.
@@ -440,6 +441,7 @@ AchievementWindow BuildAchievementWindow(engine::GameObject* parent, const std::
     layout::Label(w.window, "标题", "成就", {0, 380}, {400, 70});
     w.count = layout::Label(w.window, "已达成成就数量", "", {0, 320}, {500, 50});
     w.container = engine::GameObject::CreateUI("成就列表", w.window, {0, -40}, {1100, 680});
+    layout::StackRows(w.container, 10);
     w.itemTemplate = layout::Panel(w.window, "成就条目", {0, 0}, {1050, 90}, false);
     engine::GameObject* head = engine::GameObject::CreateUI("成就头部", w.itemTemplate, {-300, 0}, {420, 80});
     layout::Label(head, "成就标题", "", {40, 0}, {320, 60});
@@ -465,6 +467,7 @@ AchievementManagement* BuildAchievementManager() {
 // The pop-up: child 0 the frame, child 1 holding the title, child 2 the "reached" label.
 void BuildAchievementPopup(SceneContext& ctx, AchievementManagement* am) {
     engine::GameObject* popups = engine::GameObject::CreateUI("成就弹窗容器", ctx.canvas, {0, 420}, {600, 200});
+    layout::StackRows(popups, 8);
     engine::GameObject* tmpl = layout::Panel(popups, "成就弹窗", {0, 0}, {560, 150}, false);
     // Each pop-up fades out by itself a few seconds after it shows (a scene choice).
     tmpl->AddComponent<engine::CanvasGroup>();

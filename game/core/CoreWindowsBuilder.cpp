@@ -50,6 +50,7 @@ void BuildValueChangeWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectMan
     GameObject* window = Panel(ctx.canvas, "WINDOWS_2_Return", {0, 0}, {720, 760}, false);
     Label(window, "Title", "数值变化", {0, 340}, {400, 60});
     GameObject* rows = GameObject::CreateUI("WINDOWS_2_Return_ValueShowPanel", window, {0, 20}, {660, 560});
+    layout::StackRows(rows, 4);
     GameObject* row = Panel(window, "WINDOWS_2_Return_ValueChangeShow", {0, 0}, {640, 56});
     Text* rowLabel = Label(row, "Text (Legacy)", "", {40, 0}, {540, 56});
     rowLabel->resizeTextForBestFit = true;
@@ -361,6 +362,7 @@ void BuildPlanWindow(SceneContext& ctx, Ui_Manager* ui, A2_SceneObjectManager* s
     });
     plan->WINDOWS_10_ValueShowPanel =
         GameObject::CreateUI("WINDOWS_10_ValueShowPanel", summary, {0, -20}, {900, 440});
+    layout::StackRows(plan->WINDOWS_10_ValueShowPanel.get(), 4);
     const char* const pictures[] = {"Sprites/win10_图1", "Sprites/win10_图2", "Sprites/win10_图3",
                                     "Sprites/win10_图4", "Sprites/win10_图5"};
     std::string* pictureFields[] = {&ui->win10_图1, &ui->win10_图2, &ui->win10_图3, &ui->win10_图4,

@@ -81,6 +81,7 @@ void BuildItemCatalogue(SceneContext& ctx) {
         Label(info, "行情文本", "", {0, 40}, {280, 60});
         Label(info, "名声文本", "", {0, -40}, {280, 80});
         GameObject* goods = Box(win, "GoodsIcons", {100, -60}, {700, 500});
+        game::layout::GridCells(goods, {140, 200}, {12, 12});
         if (!shop->GoodsIcons) shop->GoodsIcons = goods;
         GameObject* tpl = Panel(win, "商品", {0, 0}, {140, 200}, false);
         tpl->AddComponent<engine::Button>();

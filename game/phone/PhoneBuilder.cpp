@@ -43,6 +43,7 @@ void BuildPhoneShell(SceneContext& ctx) {
     GameObject* notes = Panel(window, "备忘录界面", {0, 0}, {600, 1000}, false);
     phone->备忘录界面 = notes;
     GameObject* list = GameObject::CreateUI("NotesLists", notes, {0, -40}, {560, 880});
+    game::layout::StackRows(list, 6);
     Label(list, "备忘录标题", "备忘录", {0, 400}, {560, 60});
     Panel(list, "分隔线", {0, 365}, {560, 4});
     phone->NotesLists = list;
@@ -86,6 +87,7 @@ void BuildNews() {
     GameObject* listPanel = Panel(screen, "DayNewsPanel", {0, -40}, {560, 880}, false);
     phone->DayNewsPanel = listPanel;
     GameObject* list = GameObject::CreateUI("NewsLists", listPanel, {0, 0}, {560, 880});
+    game::layout::StackRows(list, 6);
     Label(list, "新闻标题", "今日新闻", {0, 400}, {560, 60});
     Panel(list, "分隔线", {0, 365}, {560, 4});
     phone->NewsLists = list;

@@ -12,6 +12,22 @@ GameObject* Panel(GameObject* parent, std::string name, Vector2 pos, Vector2 siz
     return o;
 }
 
+engine::VerticalLayoutGroup* StackRows(GameObject* container, float spacing, float padding) {
+    auto* group = container->AddComponent<engine::VerticalLayoutGroup>();
+    group->spacing = spacing;
+    group->padding = {padding, padding, padding, padding};
+    group->childAlignment = engine::TextAnchor::UpperCenter;
+    return group;
+}
+
+engine::GridLayoutGroup* GridCells(GameObject* container, engine::Vector2 cell, engine::Vector2 spacing) {
+    auto* grid = container->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->padding = {10, 10, 10, 10};
+    return grid;
+}
+
 engine::Text* Label(GameObject* parent, std::string name, std::string text, Vector2 pos, Vector2 size) {
     GameObject* o = GameObject::CreateUI(std::move(name), parent, pos, size);
     auto* t = o->AddComponent<engine::Text>();

@@ -23,6 +23,12 @@ engine::Button* MakeButton(engine::GameObject* parent, std::string name, std::st
                            engine::Vector2 size = {240, 80});
 // The label of a button made by MakeButton (its child "Text"), or null.
 engine::Text* ButtonLabel(engine::Button* button);
+// Makes `container` stack its shown children top down in sibling order, `spacing` apart and
+// centred across (rows cloned into it land one under the other).
+engine::VerticalLayoutGroup* StackRows(engine::GameObject* container, float spacing, float padding = 0);
+// Makes `container` lay its shown children out as cells of `cell`, row by row from the top left.
+engine::GridLayoutGroup* GridCells(engine::GameObject* container, engine::Vector2 cell,
+                                   engine::Vector2 spacing);
 // Positions of `count` items in a column from `top`, `spacing` apart.
 std::vector<engine::Vector2> Column(int count, engine::Vector2 top, float spacing);
 // Positions of `count` items in a row centred on `centre`, `spacing` apart.

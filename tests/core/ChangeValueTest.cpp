@@ -1,3 +1,4 @@
+#include "ParamNames.h"
 #include "ValueFixture.h"
 
 namespace {
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CashCase{"A1设计征集奖金", 10, 1010, 10}, CashCase{"A1公务员辞退补贴", 10, 1010, 10},
                       CashCase{"A1员工工资", -300, 700, 0}, CashCase{"A1员工首月工资", 300, 1300, 0},
                       CashCase{"A1工作室退租", 500, 1500, 0}, CashCase{"A1固定支出", 500, 1500, 0},
-                      CashCase{"A1固定支出", -3000, -2000, 0}));
+                      CashCase{"A1固定支出", -3000, -2000, 0}),
+    testnames::Indexed{});
 
 // --- Stamina ---------------------------------------------------------------------------------
 
@@ -219,7 +221,8 @@ TEST_P(HealthKeys, StayWithinZeroAndHundred) {
 INSTANTIATE_TEST_SUITE_P(Table, HealthKeys,
                          ::testing::Values(BoundCase{"A3家具", 80, 50, 100}, BoundCase{"A3家具", 80, -5, 75},
                                            BoundCase{"A3完成任务", 20, -500, 0},
-                                           BoundCase{"A3完成任务", 50, 10, 60}));
+                                           BoundCase{"A3完成任务", 50, 10, 60}),
+                         testnames::Indexed{});
 
 struct MoodCase {
     const char* name;
@@ -288,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadgeCase{59, true, "心情偏低:降低健康时额外降低<color=red>2</color>点"},
                       BadgeCase{50, true, "心情偏低:降低健康时额外降低<color=red>2</color>点"},
                       BadgeCase{49, true, "心情偏低:降低健康时额外降低<color=red>3</color>点"},
-                      BadgeCase{0, true, "心情偏低:降低健康时额外降低<color=red>7</color>点"}));
+                      BadgeCase{0, true, "心情偏低:降低健康时额外降低<color=red>7</color>点"}),
+    testnames::Indexed{});
 
 // --- Fame and personal attributes ------------------------------------------------------------
 
@@ -324,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PersonalCase{"C3", &V::currentC3Value, &V::脑力回合增量, 10, 4, 14, 4},
                       PersonalCase{"C3完成任务", &V::currentC3Value, &V::脑力回合增量, 10, -4, 6, 0},
                       PersonalCase{"C4", &V::currentC4Value, &V::魅力回合增量, 10, 3, 13, 3},
-                      PersonalCase{"C4完成任务", &V::currentC4Value, &V::魅力回合增量, 10, 2, 12, 2}));
+                      PersonalCase{"C4完成任务", &V::currentC4Value, &V::魅力回合增量, 10, 2, 12, 2}),
+    testnames::Indexed{});
 
 TEST_F(ValueFixture, KeysOutsideTheVocabularyChangeNothing) {
     for (const char* key : {"LinwanjingF", "a1", "A1 ", "B3", "C5", "A2max", ""}) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "GameFixture.h"
+#include "ParamNames.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/CoreBuilder.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Table, QueueWaits,
                          ::testing::Values(WaitCase{0.25f, 0.249f, 0.2501f},
                                            WaitCase{0.0019f, 0.0009f, 0.0012f}, WaitCase{1, 0.99f, 1.001f},
                                            // 0.7f is 700 ms in single precision (699 in double)
-                                           WaitCase{0.7f, 0.6995f, 0.7002f}));
+                                           WaitCase{0.7f, 0.6995f, 0.7002f}),
+                         testnames::Indexed{});
 
 TEST_F(Deferred, QueuedJobsWaitOneAfterAnother) {
     for (const char* name : {"1", "2", "3"}) dem->AddTaskToQueue(1, Mark(name));
@@ -302,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WeightedPick,
                          ::testing::Values(PickCase{"1;", {0}, {1}}, PickCase{"1;2;", {0, 1}, {1, 2}},
                                            PickCase{"1;2", {1}, {2}},
                                            PickCase{"1;1;2;", {0, 1, 2}, {1, 1, 2}},
-                                           PickCase{";;3;;4;", {1}, {4}}, PickCase{" 5 ;6;", {0}, {5}}));
+                                           PickCase{";;3;;4;", {1}, {4}}, PickCase{" 5 ;6;", {0}, {5}}),
+                         testnames::Indexed{});
 
 TEST_F(GameFixture, WeightedPickFollowsTheTicketOdds) {
     engine::Random::Seed(7);

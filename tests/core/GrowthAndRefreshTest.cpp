@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "ParamNames.h"
 #include "ValueFixture.h"
 #include "game/story/WIN6_And_Relation_Manager.h"
 
@@ -67,7 +68,8 @@ using V = ValueManager;
 INSTANTIATE_TEST_SUITE_P(Table, SkillKeys,
                          ::testing::Values(SkillKeyCase{"B1", &V::currentB1Value, &V::美术回合增量},
                                            SkillKeyCase{"B2", &V::currentB2Value, &V::行政回合增量},
-                                           SkillKeyCase{"B5", &V::currentB5Value, &V::农才回合增量}));
+                                           SkillKeyCase{"B5", &V::currentB5Value, &V::农才回合增量}),
+                         testnames::Indexed{});
 
 TEST_F(ValueFixture, EachSkillReadsItsOwnAttributesAndFactors) {
     vm->currentC2Value = 0;
@@ -240,7 +242,8 @@ TEST_P(RefreshMaxima, AreIllnessFactorTimesRegularRoundedHalfToEven) {
 INSTANTIATE_TEST_SUITE_P(Table, RefreshMaxima,
                          ::testing::Values(MaximumCase{1, 100, 100}, MaximumCase{0.93f, 100, 93},
                                            MaximumCase{0.65f, 100, 65}, MaximumCase{0.5f, 125, 62},
-                                           MaximumCase{0.5f, 127, 64}));
+                                           MaximumCase{0.5f, 127, 64}),
+                         testnames::Indexed{});
 
 TEST_F(ValueFixture, ResetRefillsStaminaOrHealthOnly) {
     vm->currentA2Value = 10;

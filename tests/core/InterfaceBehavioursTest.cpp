@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "GameFixture.h"
+#include "ParamNames.h"
 #include "game/core/ActiveManager.h"
 #include "game/core/AutoFalseAnimationWindows.h"
 #include "game/core/AutoFalseAnimationWindows_Menu.h"
@@ -50,8 +51,8 @@ TEST_P(UiAutoScaleTest, FollowsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiAutoScaleTest,
                          ::testing::Values(ScreenCase{1920, 1080, 1}, ScreenCase{2400, 1080, 1},
-                                           ScreenCase{1440, 1080, 0.75f},
-                                           ScreenCase{1280, 720, 2.0f / 3.0f}));
+                                           ScreenCase{1440, 1080, 0.75f}, ScreenCase{1280, 720, 2.0f / 3.0f}),
+                         testnames::Indexed{});
 
 // --- TextAuto --------------------------------------------------------------------------------
 
@@ -200,7 +201,7 @@ TEST_P(ScrollAfterOpening, ToleratesTheListDestroyedMeanwhile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, ScrollAfterOpening,
-                         ::testing::Values(ScrollCase{true, 0}, ScrollCase{false, 1}));
+                         ::testing::Values(ScrollCase{true, 0}, ScrollCase{false, 1}), testnames::Indexed{});
 
 TEST_F(GameFixture, FindDeepChildPrefersADirectChild) {
     LoadScene([](game::SceneContext&) {});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ParamNames.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/RoundManager.h"
 #include "game/town/JobPay.h"
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, PieceRateWageTest,
                                            WageCase{10, 50, 50}, WageCase{30, 50, 52}, WageCase{702, 65, 100},
                                            WageCase{703, 65, 165}, WageCase{1000, 50, 150},
                                            WageCase{5000, 65, 640}, WageCase{703, 80, 195},
-                                           WageCase{703, 50, 135}, WageCase{10, 60, 60}));
+                                           WageCase{703, 50, 135}, WageCase{10, 60, 60}),
+                         testnames::Indexed{});
 
 // The multiplier 1 + k, read back from a wage with a large base.
 int Multiplier(int x) {

@@ -99,7 +99,8 @@ public:
     bool blocksRaycasts = true;
 };
 
-// Sizes a rectangle to its content along each axis.
+// Sizes a rectangle to its content along each axis. Next to a layout group, the content is what
+// the group needs for its children (padding included); the rectangle keeps its centre.
 class ContentSizeFitter : public Cloneable<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -107,7 +108,95 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 };
 
-// Layout has no solver here; a rebuild request is recorded per object so callers and tests can see it.
+struct RectOffset {
+    float left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Where a block of children sits inside a group's rectangle when it is smaller than the rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// Places the active children of its object in sibling order inside its rectangle. Runs when the
+// layout is rebuilt (LayoutRebuilder), when it is enabled, and after every frame, so rows cloned
+// into a container stack without further calls. Children's sizes are their rectangles (x scale).
+class LayoutGroup : public Component {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // Places the children now (and sizes the rectangle when a ContentSizeFitter asks for it).
+    void SetLayout();
+    // What the children need, padding included.
+    virtual Vector2 PreferredSize() const = 0;
+
+    void OnEnable() override { SetLayout(); }
+    void LateUpdate() override { SetLayout(); }
+
+protected:
+    std::vector<Transform*> LaidOutChildren() const;
+    // Offset of a block of `size` inside the inner rectangle, from its top-left, by childAlignment.
+    Vector2 BlockOffset(Vector2 size) const;
+    Vector2 InnerSize() const;
+    virtual void PlaceChildren() = 0;
+    static Vector2 SizeOf(const Transform& t);
+    // Puts a child of size `size` with its top-left corner at `topLeft` (inner-rectangle coordinates).
+    void Place(Transform& child, Vector2 topLeft) const;
+};
+
+// One column (vertical) or one row (horizontal), with `spacing` between neighbours. Children keep
+// their own sizes; across the line they sit by childAlignment.
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+public:
+    float spacing = 0;
+    Vector2 PreferredSize() const override;
+
+protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    void PlaceChildren() override;
+
+private:
+    bool vertical_;
+};
+
+class VerticalLayoutGroup : public Cloneable<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+public:
+    VerticalLayoutGroup() : Cloneable(true) {}
+};
+
+class HorizontalLayoutGroup : public Cloneable<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+public:
+    HorizontalLayoutGroup() : Cloneable(false) {}
+};
+
+// Cells of one size, filled row by row from the top-left; the column count comes from the width
+// (Flexible) or is fixed, or the row count is fixed.
+class GridLayoutGroup : public Cloneable<GridLayoutGroup, LayoutGroup> {
+public:
+    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+    Vector2 cellSize{100, 100};
+    Vector2 spacing;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 2;
+    Vector2 PreferredSize() const override;
+
+protected:
+    void PlaceChildren() override;
+
+private:
+    int Columns(int count) const;
+};
+
+// Layout rebuilds: the group on the object (and the groups below it, innermost first) lays out
+// at once. Each request is also counted per object, so callers and tests can see it.
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(Transform& rect);
