@@ -13,6 +13,7 @@
 #include "game/core/ValueManager.h"
 #include "game/farm_trade/BackPackManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
+#include "game/story/DialogManager.h"
 #include "game/story/EventAndStoryManager.h"
 
 namespace {
@@ -134,6 +135,8 @@ void CommodityManager::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("G3_Price", G3_Price);
     f.Field("LastUpdatePriceRoundNum", LastUpdatePriceRoundNum);
     f.Field("LastGrainBuyerActiveTrueRoundNum", LastGrainBuyerActiveTrueRoundNum);
+    // The ticket bought this round is drawn at its end; a reload in between must keep it.
+    f.Field("彩票中奖索引", 彩票中奖索引);
 }
 
 void CommodityManager::Start() {
@@ -143,8 +146,66 @@ void CommodityManager::Start() {
     更新商品价格();
 }
 
+namespace {
+
+// Prize bands of each ticket: the upper edge of each band (r in (previous, edge]) and its prize.
+struct PrizeBand {
+    float upTo;
+    int prize;
+};
+const std::vector<PrizeBand> kPrizes[] = {
+    {{0.01f, 1000000}, {0.1f, 200000}, {1, 50000}, {3, 10000}, {5, 1000}, {20, 100}, {60, 50}, {100, 0}},
+    {{0.03f, 1000000}, {0.3f, 200000}, {2, 50000}, {5, 10000}, {15, 1000}, {40, 100}, {80, 50}, {100, 0}},
+    {{0.05f, 1000000}, {0.8f, 200000}, {3, 50000}, {15, 10000}, {60, 1000}, {80, 100}, {100, 50}},
+    {{2, 1000000}, {5, 200000}, {20, 50000}, {65, 10000}, {85, 1000}, {100, 100}},
+};
+
+}  // namespace
+
 void CommodityManager::彩票开奖() {
-    engine::NotBuiltYet("CommodityManager.彩票开奖");
+    if (彩票中奖索引 >= 1 && 彩票中奖索引 <= 4) {
+        const float r = engine::Random::Range(0.0f, 100.0f);
+        int prize = 0;
+        for (const PrizeBand& band : kPrizes[彩票中奖索引 - 1])
+            if (r <= band.upTo) {
+                prize = band.prize;
+                break;
+            }
+        你本期中奖金额 = prize;
+        可提现金额 += prize;
+        if (prize == 1000000) AchievementManagement::Instance()->修改成就进度并检查是否达成成就(32, 1);
+    }
+    彩票中奖索引 = 0;
+}
+
+void CommodityManager::打开彩票开奖界面() {
+    if (彩票开奖界面) 彩票开奖界面->SetActive(true);
+    刷新开奖界面信息和提现按钮监听器();
+}
+
+void CommodityManager::刷新开奖界面信息和提现按钮监听器() {
+    if (你本期中奖金额文本) 你本期中奖金额文本->text = "你的本期中奖金额: " + std::to_string(你本期中奖金额);
+    if (可提现金额文本) 可提现金额文本->text = "你的未提现金额: " + std::to_string(可提现金额);
+    if (!提现按钮) return;
+    提现按钮->onClick.RemoveAllListeners();
+    engine::Ref<CommodityManager> self = this;
+    提现按钮->onClick.AddListener([self] {
+        if (self) self->提现();
+    });
+}
+
+void CommodityManager::提现() {
+    const int w = 可提现金额;
+    if (w <= 0) {
+        Toast("没有可提现金额");
+        return;
+    }
+    const DialogRow row = w < 1000 ? 1225001_row : w < 10000 ? 1226001_row : w < 200000 ? 1227001_row : 1228001_row;
+    DialogManager::Instance()->Play(row);
+    ValueManager::Instance()->属性变更整合封装函数("WIN2", "A1:" + std::to_string(w) + ";");
+    可提现金额 = 0;
+    if (可提现金额文本) 可提现金额文本->text = "你的未提现金额: 0";
+    刷新开奖界面信息和提现按钮监听器();
 }
 
 void CommodityManager::更新商品价格() {

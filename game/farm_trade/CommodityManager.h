@@ -50,6 +50,9 @@ public:
     void Start() override;
 
     void 彩票开奖();
+    void 刷新开奖界面信息和提现按钮监听器();
+    void 提现();
+    void 打开彩票开奖界面();
     void 判断临时商人商品是否显示的函数();
     void 更新商品价格();
     void 整合显示商品购买或出售详情界面(engine::GameObject* entry, const std::string& 物品名称,

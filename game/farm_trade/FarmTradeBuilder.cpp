@@ -400,6 +400,31 @@ void BuildFarmSitePeople() {
         if (*plot) (*plot)->SetActive(s->是否已改造旧宅);
 }
 
+// The lottery window is a screen of the phone, opened from its own icon there.
+void BuildLotteryWindow(SceneContext& ctx) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    GameObject* phone = ui->WINDOWS_4_Phone.get();
+    if (!phone) {
+        phone = Panel(ctx.canvas, "WINDOWS_4_Phone", {500, 0}, {600, 1000}, false);
+        ui->WINDOWS_4_Phone = phone;
+    }
+    CommodityManager* shop = CommodityManager::Instance();
+    engine::Ref<CommodityManager> ref = shop;
+    MakeButton(phone, "Icon_Lottery", "彩票", {180, 100}, {140, 140})->onClick.AddPersistentListener([ref] {
+        if (ref) ref->打开彩票开奖界面();
+    });
+    GameObject* screen = Panel(phone, "彩票开奖界面", {0, 0}, {600, 1000}, false);
+    Label(screen, "标题", "彩票开奖", {0, 400}, {400, 60});
+    shop->你本期中奖金额文本 = Label(screen, "你本期中奖金额文本", "", {0, 150}, {500, 60});
+    shop->可提现金额文本 = Label(screen, "可提现金额文本", "", {0, 50}, {500, 60});
+    shop->提现按钮 = MakeButton(screen, "提现按钮", "提现", {0, -150}, {240, 80});
+    engine::Ref<GameObject> sref = screen;
+    MakeButton(screen, "Btn_关闭彩票", "返回", {-220, 460}, {120, 60})->onClick.AddPersistentListener([sref] {
+        if (sref) sref->SetActive(false);
+    });
+    shop->彩票开奖界面 = screen;
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
@@ -411,6 +436,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildPlots();
     BuildRentPanels(ctx);
     BuildFarmSitePeople();
+    BuildLotteryWindow(ctx);
     GameObject::Create("JiajuFunctionManager")->AddComponent<JiajuFunctionManager>();
 }
 

@@ -261,4 +261,31 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
     EXPECT_EQ(store->BackpackLevel, 1);
 }
 
+// The lottery window in the phone: after a round with a ticket (bought at the gift shop, whose
+// entrance is the town's; the scenario opens its window as the keeper does) the winnings wait
+// there to be withdrawn.
+TEST_F(FarmTradeScenarioTest, TheLotteryWindowInThePhone) {
+    std::string s = Do("p 新游戏");
+    s = Do("p 手机");
+    s = Do("p 彩票");
+    ASSERT_TRUE(Has(s, "你的未提现金额: 0")) << s;
+    s = Do("p 提现");
+    EXPECT_TRUE(Has(s, "没有可提现金额")) << s;
+    s = Do("p 返回");
+    s = Do("p 收起手机");
+
+    ItemAndShopManager::Instance()->打开背包调用的函数("WIN8礼品店");
+    CommodityManager::Instance()->整合显示商品购买或出售详情界面(nullptr, "50注彩票", "购买");
+    s = Do("w 0.5");
+    s = CloseAll(Do("p 购买"));
+    EXPECT_EQ(CommodityManager::Instance()->彩票中奖索引, 1);
+    CommodityManager::Instance()->可提现金额 = 150;  // as a drawn prize would leave it
+    s = Do("p 手机");
+    s = Do("p 彩票");
+    ASSERT_TRUE(Has(s, "你的未提现金额: 150")) << s;
+    const int cash = ValueManager::Instance()->currentA1Value;
+    s = CloseAll(Do("p 提现"));
+    EXPECT_EQ(ValueManager::Instance()->currentA1Value, cash + 150);
+}
+
 }  // namespace

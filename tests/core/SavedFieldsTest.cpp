@@ -64,7 +64,7 @@ const std::map<std::string, std::vector<std::string>>& ExpectedFields() {
         {"CommodityManager",
          {"是否更新商品价格", "SelledGoodsNum", "LastSelledGoodsNum", "Price", "Quantity", "你本期中奖金额", "可提现金额",
           "累积买彩票次数", "G1_Price", "G2_Price", "G3_Price", "LastUpdatePriceRoundNum",
-          "LastGrainBuyerActiveTrueRoundNum"}},
+          "LastGrainBuyerActiveTrueRoundNum", "彩票中奖索引"}},
         {"JiajuFunctionManager", {"家具影响心情", "家具影响健康"}},
         {"PlantingManager",
          {"土地和作物信息数据类ListT", "PlantingType1HarverstTime", "PlantingType2HarverstTime", "PlantingType3HarverstTime",
