@@ -142,12 +142,12 @@ TEST_F(HomeStudyAndScrapTest, ThirtiethPickupOfARoundAdvancesAchievementFour) {
     Reset();
     Script({1, 2, static_cast<double>(can)});
     WasteClick* p = Pickup();
-    engine::GameObject* o = p->gameObject();
+    const engine::Ref<engine::GameObject> o(p->gameObject());
     p->OnTouch();
     EXPECT_EQ(store->一天内拾取闪光次数, 30);
     EXPECT_EQ(AchievementProgress(4), achievement + 1);
     Frames(1);
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(o));
+    EXPECT_FALSE(o);  // picked up: gone
 }
 
 TEST_F(HomeStudyAndScrapTest, CashPickupsOfTwentyAndTwoHundred) {
