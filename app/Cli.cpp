@@ -1,6 +1,8 @@
 #include "app/Cli.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,11 +64,16 @@ std::optional<CliOptions> ParseArguments(int argc, const char* const* argv, std:
         } else if (arg == "--seed") {
             auto v = value();
             if (!v) return std::nullopt;
+            // The whole unsigned 64-bit range, up to 18446744073709551615.
             uint64_t seed = 0;
-            bool ok = !v->empty() && v->size() <= 19;
-            for (char c : *v) ok = ok && c >= '0' && c <= '9';
-            if (ok)
-                for (char c : *v) seed = seed * 10 + static_cast<uint64_t>(c - '0');
+            bool ok = !v->empty();
+            for (char c : *v) {
+                ok = ok && c >= '0' && c <= '9';
+                if (!ok) break;
+                const auto digit = static_cast<uint64_t>(c - '0');
+                ok = seed <= (UINT64_MAX - digit) / 10;
+                seed = seed * 10 + digit;
+            }
             if (!ok) {
                 error = "种子必须是非负整数：" + *v;
                 return std::nullopt;
@@ -94,6 +101,11 @@ int RunMain(int argc, const char* const* argv, std::istream& in, std::ostream& o
     }
     std::string script;
     if (parsed->scriptFile) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(*parsed->scriptFile, ec)) {
+            err << "脚本要是一个文件，这是目录：" << *parsed->scriptFile << "\n";
+            return 1;
+        }
         std::ifstream file(*parsed->scriptFile, std::ios::binary);
         if (!file) {
             err << "找不到脚本文件：" << *parsed->scriptFile << "\n";

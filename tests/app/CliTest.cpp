@@ -53,8 +53,19 @@ TEST_F(CliTest, ParsesOptions) {
 
 TEST_F(CliTest, RefusesBadOptionsWithOneLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--seed"}, {"--seed", "-1"}, {"--seed", "abc"}, {"--data-dir"}, {"--data-dir", ""}, {"--colour"}, {"x"},
-        {"--columns"}, {"--columns", "10"}, {"--columns", "wide"}, {"--columns", "99999"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "abc"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "99999999999999999999"},
+        {"--data-dir"},
+        {"--data-dir", ""},
+        {"--colour"},
+        {"x"},
+        {"--columns"},
+        {"--columns", "10"},
+        {"--columns", "wide"},
+        {"--columns", "99999"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -95,6 +106,20 @@ TEST_F(CliTest, MissingScriptFileIsOneClearLine) {
     const MainRun r = runMain({"--data-dir", dir_, "--script", dir_ + "/nope.txt"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("找不到脚本文件："), std::string::npos) << r.err;
+    const MainRun dir = runMain({"--data-dir", dir_, "--script", dir_});
+    EXPECT_EQ(dir.status, 1) << "a directory is no script";
+    EXPECT_NE(dir.err.find("这是目录"), std::string::npos) << dir.err;
+}
+
+TEST_F(CliTest, SeedTakesTheWholeUnsignedRange) {
+    for (const char* seed : {"0", "18446744073709551615", "12345678901234567890"}) {
+        SCOPED_TRACE(seed);
+        const char* argv[] = {"county-town", "--seed", seed};
+        std::string error;
+        auto o = host::ParseArguments(3, argv, error);
+        ASSERT_TRUE(o.has_value()) << error;
+        EXPECT_EQ(o->session.seed, std::stoull(seed));
+    }
 }
 
 TEST_F(CliTest, ScriptRunsTheGameAndStrictReportsABadCommand) {
