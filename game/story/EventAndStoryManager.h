@@ -19,6 +19,7 @@ public:
     int RandomEvent13Time = 0;  // rainstorm
     int RandomEvent8Time = 0;   // gifts on sale
     int RandomEvent14Time = 0;  // vegetable prices up
+    int RandomEvent5Time = 0;   // a new snack on sale
     int RandomEvent2Time = 0;   // urgent hiring at the building site
     bool event_FirstTimesArriveNetBar = false;  // the net bar's manager has introduced himself
     int event12Judger = 0;      // the civil-service message answered: government centre and school open

@@ -18,6 +18,7 @@
 #include "game/town/TownJobsBuilder.h"
 #include "game/town/TownHomeStudyBuilder.h"
 #include "game/town/TownHospitalBuilder.h"
+#include "game/town/TownShopsBuilder.h"
 #include "game/town/TownStreetBuilder.h"
 
 namespace game::town {
@@ -274,6 +275,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildStreetPeople(ctx);
     BuildHospital(ctx);
     BuildHomeStudy(ctx);
+    BuildShopPeople(ctx);
 }
 
 }  // namespace game::town

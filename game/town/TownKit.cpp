@@ -35,6 +35,8 @@ void Effect(const std::string& effect) { ValueManager::Instance()->属性变更�
 
 void AdvanceTask(const std::string& taskId) { TaskManager::Instance()->修改任务数据并检测是否完成任务(taskId, 1); }
 
+void OpenShop(const std::string& shopKey) { ItemAndShopManager::Instance()->打开背包调用的函数(shopKey); }
+
 void TakerTouch(const Taker& t) {
     TaskManager* tasks = TaskManager::Instance();
     DialogRow row = t.chatRows[0];

@@ -44,6 +44,9 @@ struct Taker {
 };
 void TakerTouch(const Taker& taker);
 
+// Opens a shop's trade window by its key ("WIN8礼品店", ...).
+void OpenShop(const std::string& shopKey);
+
 // "title\n（ n/1次 ）" style titles show the counter as it stands.
 inline std::string WithCount(const std::string& before, StoreCounter counter, const std::string& after) {
     return before + std::to_string(Count(counter)) + after;
