@@ -19,7 +19,9 @@ namespace game::town {
 // stadium; the six shop doors and the tutoring school along the market street.
 void BuildShopPeople(SceneContext&) {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
-    npc::Place<NPC_BuySnacks>(maps->PublicStore.get(), "NPC_BuySnacks", -3.0f);
+    // The counter takes only first hits, so it stands in front of the player, as the doors do.
+    if (auto* counter = npc::Place<NPC_BuySnacks>(maps->PublicStore.get(), "NPC_BuySnacks", -3.0f))
+        counter->transform().localPosition.z = -0.5f;
     npc::Place<NPC_Run>(maps->Stadium.get(), "NPC_Run", 0.0f);
 
     engine::GameObject* market = maps->Market.get();
