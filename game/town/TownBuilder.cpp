@@ -19,6 +19,7 @@
 #include "game/town/TownHomeStudyBuilder.h"
 #include "game/town/TownHospitalBuilder.h"
 #include "game/town/TownShopsBuilder.h"
+#include "game/town/TownSportsBuilder.h"
 #include "game/town/TownStreetBuilder.h"
 
 namespace game::town {
@@ -276,6 +277,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildHospital(ctx);
     BuildHomeStudy(ctx);
     BuildShopPeople(ctx);
+    BuildSportsAndErrandPeople(ctx);
 }
 
 }  // namespace game::town

@@ -15,7 +15,7 @@ void BuildJobPeople(SceneContext&) {
     npc::Place<NPC_InternetCafeManager>(maps->NetBar.get(), "NPC_InternetCafeManager", 1.5f);
     npc::Place<NPC_StorePartTime>(maps->PublicStore.get(), "NPC_StorePartTime", 1.0f);
     npc::Place<NPC_MovingBricks>(maps->BuildingSite.get(), "NPC_MovingBricks", 0.5f);
-    npc::Place<NPC_GovernmentPartTime>(maps->GovernmentCenter.get(), "NPC_GovernmentPartTime", 4.0f);
+    npc::Place<NPC_GovernmentPartTime>(maps->GovernmentCenter.get(), "NPC_GovernmentPartTime", 4.0f, 1.2f);
 }
 
 }  // namespace game::town

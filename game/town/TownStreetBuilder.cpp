@@ -72,8 +72,8 @@ void BuildStreetPeople(SceneContext&) {
             (store->*p.touchable)->AddComponent<NPC_LuRenJia>();
         }
     }
-    npc::Place<NPC_Customer2>(maps->GovernmentCenter.get(), "NPC_Customer2", 6.0f);
-    npc::Place<NPC_GuanLiYuan>(maps->GovernmentCenter.get(), "NPC_管理员", 8.0f);
+    npc::Place<NPC_Customer2>(maps->GovernmentCenter.get(), "NPC_Customer2", 6.4f, 1.0f);
+    npc::Place<NPC_GuanLiYuan>(maps->GovernmentCenter.get(), "NPC_管理员", 8.0f, 1.2f);
 
     if (auto* boss = npc::Place<NPC_GameBoss>(maps->NetBar.get(), "NPC_GameBoss", 4.0f))
         store->_NPC_游戏大佬 = boss->gameObject();
