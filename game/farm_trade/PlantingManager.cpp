@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "game/SceneHelpers.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AchievementManagement.h"
 #include "game/core/AudioManager.h"
-#include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/PlayerStopMove.h"
 #include "game/core/RoundManager.h"
@@ -368,7 +368,7 @@ void PlantingManager::播种函数(const std::string& 土地名) {
 // maintenance is saved at once and saved again then, so a reload never loses the card's growth.
 void PlantingManager::普通维护(const std::string& 土地名, int step, int S, int M, bool fertiliser) {
     Sound("铲子挖土");
-    DelayedExecutionManager::Instance()->ExecuteWithDelay(0.5f, [] { Sound("水池"); }, this);
+    game::Later(this, 0.5f, [] { Sound("水池"); });
     if (fertiliser) Take("有机复合肥", 1);
     土地和作物信息数据类* r = 找到土地(土地名);
     if (!r) return;
@@ -1069,17 +1069,14 @@ void PlantingManager::土地4月租到期自动退租() {
     PhoneManager::Instance()->CreateNotes(23);
     当前NPC作物物体 = nullptr;
     Save();
-    DelayedExecutionManager::Instance()->ExecuteWithDelay(
-        2.0f,
-        [] {
-            DialogManager* dm = DialogManager::Instance();
-            Ui_Manager* ui = Ui_Manager::Instance();
-            if (ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf()) {
-                // Tell once the chain now running has ended.
-                dm->DialogR_EndEvent.Subscribe([] { DialogManager::Instance()->Play(kLeaseEndedRow); });
-                return;
-            }
-            dm->Play(kLeaseEndedRow);
-        },
-        this);
+    game::Later(this, 2.0f, [] {
+        DialogManager* dm = DialogManager::Instance();
+        Ui_Manager* ui = Ui_Manager::Instance();
+        if (ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf()) {
+            // Tell once the chain now running has ended.
+            dm->DialogR_EndEvent.Subscribe([] { DialogManager::Instance()->Play(kLeaseEndedRow); });
+            return;
+        }
+        dm->Play(kLeaseEndedRow);
+    });
 }
