@@ -1,20 +1,504 @@
 #include "game/story/EventAndStoryManager.h"
 
+#include <optional>
+
+#include "engine/Numerics.h"
+#include "game/core/A1_ScriptManager.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/AudioManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/DelayedExecutionManager.h"
+#include "game/core/GlobalPromptManagger.h"
+#include "game/core/RoundManager.h"
+#include "game/core/TaskManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
+#include "game/core/save_manager.h"
 #include "game/phone/PhoneManager.h"
+#include "game/story/DialogManager.h"
+#include "game/town/MapsSwitchManager.h"
+
+using Self = EventAndStoryManager;
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+bool TalkWindowOpen() {
+    engine::GameObject* w = DialogManager::Instance()->TalkWindow();
+    return w && w->activeSelf();
+}
+
+void Tasks(const std::vector<const char*>& ids) {
+    for (const char* id : ids) TaskManager::Instance()->创建任务(id);
+}
+
+void MusicOn(bool on) {
+    AudioManager* audio = AudioManager::Instance();
+    audio->背景音乐开关状态 = on;
+    if (audio->背景音乐开关) audio->背景音乐开关->SetIsOnWithoutNotify(on);
+    audio->声音开关控制();
+}
+
+// The story events by round; rounds without a row have none.
+struct RoundEvent {
+    int round;
+    void (Self::*event)();
+    bool Self::*flag;
+};
+const RoundEvent kRoundEvents[] = {
+    {1, &Self::Event1, &Self::event1Judger},   {2, &Self::Event9, &Self::event9Judger},
+    {3, &Self::Event12, &Self::event12Judger}, {4, &Self::Event6, &Self::event6Judger},
+    {5, &Self::Event10, &Self::event10Judger}, {6, &Self::Event11, &Self::event11Judger},
+    {7, &Self::Event5, &Self::event5Judger},   {8, &Self::Event14, &Self::event14Judger},
+    {10, &Self::Event13, &Self::event13Judger}, {15, &Self::Event17, &Self::event17Judger},
+};
+
+// What each chat outcome changes, in this order: flags set, the reply state, the growth factors,
+// the tasks, the row played (its end creates the end tasks, applies the end effect and shows it),
+// then anything particular.
+struct ChatOutcome {
+    const char* key = "";
+    std::vector<bool Self::*> flags = {};
+    int Self::*reply = nullptr;  // set to 2 (answered)
+    std::vector<float ValueManager::*> growth = {};
+    float growthValue = 0;
+    std::vector<const char*> tasks = {};
+    std::optional<DialogRow> row = std::nullopt;
+    std::vector<const char*> tasksAtEnd = {};
+    const char* effectAtEnd = nullptr;
+    bool (*extra)(Self&) = nullptr;  // false refuses the outcome before anything changed
+};
+
+constexpr float ValueManager::*kB1 = &ValueManager::确定走向_B1属性影响系数;
+constexpr float ValueManager::*kB2 = &ValueManager::确定走向_B2属性影响系数;
+constexpr float ValueManager::*kB5 = &ValueManager::确定走向_B5属性影响系数;
+
+const std::vector<ChatOutcome>& Outcomes() {
+    static const std::vector<ChatOutcome> table = {
+        {.key = "Event2", .flags = {&Self::event1Judger, &Self::event2Judger}, .reply = &Self::event2BoolReply,
+         .tasks = {"0"}, .row = 1127001_row,
+         .extra = [](Self&) {
+             MapsSwitchManager* maps = MapsSwitchManager::Instance();
+             maps->判断旧宅地图是否激活的值 = 1;
+             maps->旧宅地图激活();
+             return true;
+         }},
+        {.key = "Event9.A", .flags = {&Self::event9Judger}, .row = 1013001_row, .tasksAtEnd = {"6"}},
+        {.key = "Event9.B", .flags = {&Self::event9Judger}, .row = 1013001_row, .tasksAtEnd = {"6", "34"}},
+        {.key = "Event12", .flags = {&Self::event12Judger}, .reply = &Self::event12BoolReply, .tasks = {"9", "31"},
+         .row = 5012001_row,
+         .extra = [](Self&) {
+             MapsSwitchManager* maps = MapsSwitchManager::Instance();
+             maps->政务中心激活();
+             maps->高中地图激活();
+             return true;
+         }},
+        {.key = "Event6", .flags = {&Self::event6Judger}, .reply = &Self::event6BoolReply, .row = 81_row,
+         .extra = [](Self& s) {
+             ValueManager::Instance()->ChangeValue("WIN2", "A1", s.motherRandomMoney);
+             Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+             return true;
+         }},
+        {.key = "Event10.同意", .flags = {&Self::event10Judger}, .row = 1016001_row, .effectAtEnd = "A2:-30;C1:10;A4:15;",
+         .extra = [](Self& s) {
+             s.照护爷爷次数 += 1;
+             return true;
+         }},
+        {.key = "Event10.拒绝", .flags = {&Self::event10Judger}, .row = 1015001_row, .effectAtEnd = "C1:-50;"},
+        {.key = "Event11.借", .flags = {&Self::event11Judger},
+         .extra = [](Self& s) {
+             ValueManager* values = ValueManager::Instance();
+             if (values->currentA1Value < Self::kBrotherLoan) {
+                 GlobalPromptManagger::Instance()->CreateGlobalPrompt("你好像没有那么多钱");
+                 return false;
+             }
+             values->ChangeValue("WIN2", "A1", -Self::kBrotherLoan);
+             s.老哥还款倒计时 = Self::kLoanCountdown;
+             return true;
+         }},
+        {.key = "Event11.不借", .flags = {&Self::event11Judger}},
+        {.key = "Event14.要", .flags = {&Self::event14Judger}, .tasks = {"26"}, .row = 1213001_row},
+        {.key = "Event14.不要", .flags = {&Self::event14Judger}, .row = 1214001_row},
+        {.key = "Event13.不定", .flags = {&Self::event13Judger}, .growth = {kB1, kB2, kB5},
+         .growthValue = 1 + Self::kUndecidedGrowth, .row = 1209001_row},
+        {.key = "Event13.设计", .flags = {&Self::event13Judger}, .growth = {kB1}, .growthValue = 1 + Self::kChosenGrowth,
+         .row = 1210001_row},
+        {.key = "Event13.考公", .flags = {&Self::event13Judger}, .growth = {kB2}, .growthValue = 1 + Self::kChosenGrowth,
+         .row = 1211001_row},
+        {.key = "Event13.种地", .flags = {&Self::event13Judger}, .growth = {kB5}, .growthValue = 1 + Self::kChosenGrowth,
+         .row = 1212001_row},
+        {.key = "Event17", .flags = {&Self::event17Judger}, .tasks = {"27"}, .row = 1215001_row},
+        {.key = "任务27.车", .row = 1216001_row,
+         .extra = [](Self&) {
+             A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+             store->任务27奖励事件是否触发 = true;
+             if (store->车子等级 <= 0) store->车子等级 = 1;
+             MapsSwitchManager::Instance()->载具级别 = 3;
+             return true;
+         }},
+        {.key = "任务27.两万", .row = 1217001_row,
+         .extra = [](Self&) {
+             A2_SceneObjectManager::Instance()->任务27奖励事件是否触发 = true;
+             ValueManager::Instance()->属性变更整合封装函数("WIN2", "A1:20000");
+             return true;
+         }},
+        {.key = "任务27.无",
+         .extra = [](Self&) {
+             A2_SceneObjectManager::Instance()->任务27奖励事件是否触发 = true;
+             return true;
+         }},
+        {.key = "何同学事件8",
+         .extra = [](Self& s) {
+             s.Event_Hetongxue_10_Judger = 1;
+             ValueManager::Instance()->属性变更整合封装函数("WIN2", "HetongxueF:1;");
+             return true;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+void EventAndStoryManager::DeclareSavedFields(engine::SaveFields& f) {
+    f.Field("事件判定器是否已初始化", 事件判定器是否已初始化);
+    f.Field("PlotStartJuder", PlotStartJuder);
+    bool* events[] = {&event1Judger,  &event2Judger,  &event3Judger,  &event4Judger,  &event5Judger,  &event6Judger,
+                      &event7Judger,  &event8Judger,  &event9Judger,  &event10Judger, &event11Judger, &event12Judger,
+                      &event13Judger, &event14Judger, &event15Judger, &event16Judger, &event17Judger};
+    for (int i = 0; i < 17; ++i) f.Field("event" + std::to_string(i + 1) + "Judger", *events[i]);
+    int* randoms[] = {&RandomEvent1Time,  &RandomEvent2Time,  &RandomEvent3Time,  &RandomEvent4Time, &RandomEvent5Time,
+                      &RandomEvent6Time,  &RandomEvent7Time,  &RandomEvent8Time,  &RandomEvent9Time, &RandomEvent10Time,
+                      &RandomEvent11Time, &RandomEvent12Time, &RandomEvent13Time, &RandomEvent14Time};
+    for (int i = 0; i < 14; ++i) f.Field("RandomEvent" + std::to_string(i + 1) + "Time", *randoms[i]);
+    f.Field("老哥还款倒计时", 老哥还款倒计时);
+    int* xiaohua[] = {&Event_Xiaohua_1_Judger, &Event_Xiaohua_2_Judger, &Event_Xiaohua_3_Judger, &Event_Xiaohua_4_Judger,
+                      &Event_Xiaohua_5_Judger, &Event_Xiaohua_6_Judger, &Event_Xiaohua_7_Judger};
+    for (int i = 0; i < 7; ++i) f.Field("Event_Xiaohua_" + std::to_string(i + 1) + "_Judger", *xiaohua[i]);
+    f.Field("Event_Aiwei_1_Judger", Event_Aiwei_1_Judger);
+    f.Field("Event_Aiwei_2_Judger", Event_Aiwei_2_Judger);
+    f.Field("Event_Aiwei_3_Judger", Event_Aiwei_3_Judger);
+    f.Field("Event_Aiwei_3后续_Judger", Event_Aiwei_3后续_Judger);
+    f.Field("Event_Aiwei_4_Judger", Event_Aiwei_4_Judger);
+    f.Field("Event_Aiwei_5_Judger", Event_Aiwei_5_Judger);
+    f.Field("Event_Aiwei_6_Judger", Event_Aiwei_6_Judger);
+    f.Field("Event_Aiwei_7_Judger", Event_Aiwei_7_Judger);
+    f.Field("Event_Aiwei_8_Judger", Event_Aiwei_8_Judger);
+    f.Field("Event_Aiwei_6_Judger_分支", Event_Aiwei_6_Judger_分支);
+    f.Field("Event_Aiwei_体育场首次对话_Judger", Event_Aiwei_体育场首次对话_Judger);
+    f.Field("Event_Aiwei_政务中心首次对话_Judger", Event_Aiwei_政务中心首次对话_Judger);
+    f.Field("Event_Aiwei_修电脑_Judger", Event_Aiwei_修电脑_Judger);
+    f.Field("Event_Hetongxue_1_Judger", Event_Hetongxue_1_Judger);
+    f.Field("Event_Hetongxue_2_Judger", Event_Hetongxue_2_Judger);
+    f.Field("Event_Hetongxue_3_Judger", Event_Hetongxue_3_Judger);
+    f.Field("Event_Hetongxue_4_Judger", Event_Hetongxue_4_Judger);
+    f.Field("Event_Hetongxue_5_Judger", Event_Hetongxue_5_Judger);
+    f.Field("Event_Hetongxue_8_Judger", Event_Hetongxue_8_Judger);
+    f.Field("Event_Hetongxue_9_Judger", Event_Hetongxue_9_Judger);
+    f.Field("Event_Hetongxue_9_1_Judger", Event_Hetongxue_9_1_Judger);
+    f.Field("Event_Hetongxue_10_Judger", Event_Hetongxue_10_Judger);
+    f.Field("event2BoolReply", event2BoolReply);
+    f.Field("event6BoolReply", event6BoolReply);
+    f.Field("event12BoolReply", event12BoolReply);
+    f.Field("motherRandomMoney", motherRandomMoney);
+    f.Field("event_FirstTimesArriveNetBar", event_FirstTimesArriveNetBar);
+    f.Field("照护爷爷次数", 照护爷爷次数);
+    f.Field("AiweiTalkingFirstRound", AiweiTalkingFirstRound);
+    f.Field("InAiWeiWorkingTimes", InAiWeiWorkingTimes);
+    f.Field("GameCompetitionStartRoundIndex", GameCompetitionStartRoundIndex);
+    f.Field("GameCompetitionIndex", GameCompetitionIndex);
+    f.Field("上次发补贴回合数", 上次发补贴回合数);
+}
+
+void EventAndStoryManager::Later(float seconds, std::function<void()> fn) {
+    DelayedExecutionManager* delayed = DelayedExecutionManager::Instance();
+    if (!delayed) {
+        engine::Log::Error("EventAndStoryManager: DelayedExecutionManager 未注册, 剧情步骤未执行");
+        return;
+    }
+    delayed->ExecuteWithDelay(seconds, std::move(fn), this);
+}
+
+void EventAndStoryManager::PlayRow(DialogRow row, std::function<void()> atEnd) {
+    DialogManager::Instance()->Play(row, std::move(atEnd));
+}
+
+// ---- Creation, first frame, the opening plot ----------------------------------------------------
 
 void EventAndStoryManager::Awake() {
+    _instance = this;
+    if (!A1_ScriptManager::Instance()->调试模式 && 事件判定器是否已初始化 == 0) {
+        PlotStartJuder = false;
+        for (bool Self::*flag :
+             {&Self::event1Judger, &Self::event2Judger, &Self::event3Judger, &Self::event4Judger, &Self::event5Judger,
+              &Self::event6Judger, &Self::event7Judger, &Self::event8Judger, &Self::event9Judger, &Self::event10Judger,
+              &Self::event11Judger, &Self::event12Judger, &Self::event13Judger, &Self::event14Judger,
+              &Self::event15Judger, &Self::event16Judger, &Self::event17Judger})
+            this->*flag = false;
+    }
     PhoneManager* phone = PhoneManager::Instance();
     if (!phone->ChatMessagePanel_Mother)
         phone->ChatFriend_mother = phone->AddNewFriend("老妈", "老妈好友列表消息绿点", phone->ChatFriendHeadImage_mother,
                                                        phone->ChatMessagePanel_Mother);
 }
 
-void EventAndStoryManager::RandomDialogOnRoundStart() {
-    engine::NotBuiltYet("EventAndStoryManager.RandomDialogOnRoundStart");
+void EventAndStoryManager::Start() {
+    PlotStartVoid();
+    ChangeWeather();
+    Later(0.2f, [this] { 判断事件是否执行(); });
+}
+
+void EventAndStoryManager::PlotStartVoid() {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    if (A1_ScriptManager::Instance()->调试模式 || PlotStartJuder) {
+        SetShown(A2_SceneObjectManager::Instance()->PassAnimation_Out, true);
+        maps->resetToHome();
+        return;
+    }
+    MusicOn(false);
+    PlotStartJuder = true;
+    SetShown(PlotStart, true);
+    Ui_Manager::Instance()->BoolActiveNPCcollider();
+    maps->resetToHome();
+    Later(kPlotSnapshotSeconds, [this] {
+        事件判定器是否已初始化 = 1;
+        SetShown(PlotStart, false);
+        Ui_Manager::Instance()->BoolActiveNPCcollider();
+        MusicOn(true);
+        if (save_manager* saver = save_manager::Instance())
+            saver->es3存档("data0");
+        else
+            engine::Log::Error("EventAndStoryManager: save_manager 未注册, data0 未存档");
+        DataManager::Instance()->自写存档("0");
+    });
+}
+
+// ---- Story events by round ------------------------------------------------------------------
+
+void EventAndStoryManager::判断事件是否执行() {
+    const int round = RoundManager::Instance()->Round;
+    for (const RoundEvent& e : kRoundEvents)
+        if (e.round == round && !(this->*e.flag)) (this->*e.event)();
+}
+
+void EventAndStoryManager::Event1() {
+    if (A1_ScriptManager::Instance()->调试模式) return;
+    Later(2, [this] { PlayRow(1001001_row, [this] { Event2(); }); });
+}
+
+void EventAndStoryManager::Event2() {
+    // The mother's message waits for a reply (the bed refuses the night) only once it is there.
+    if (开始剧本对话("卖地对话")) event2BoolReply = 1;
+}
+
+void EventAndStoryManager::Event9() {
+    PlayRow(1012001_row, [this] {
+        开始剧本对话("前同事对话");
+    });
+}
+
+void EventAndStoryManager::Event12() {
+    Later(2, [this] {
+        if (开始剧本对话("考公对话")) event12BoolReply = 1;
+    });
+}
+
+void EventAndStoryManager::Event6() {
+    Later(1.5f, [this] {
+        if (开始剧本对话("老妈帮忙对话")) event6BoolReply = 1;
+    });
+}
+
+void EventAndStoryManager::Event10() {
+    Later(2, [this] { 开始剧本对话("爷爷对话"); });
+}
+
+void EventAndStoryManager::Event11() {
+    Later(2, [this] { 开始剧本对话("老哥对话"); });
+}
+
+void EventAndStoryManager::Event5() {
+    PlayRow(1008001_row, [this] {
+        MapsSwitchManager::Instance()->写字楼是否解锁 = true;
+        TaskManager::Instance()->创建任务("18");
+        event5Judger = true;
+    });
+}
+
+void EventAndStoryManager::Event14() {
+    Later(2, [this] {
+        开始剧本对话("老爸的梦对话");
+    });
+}
+
+void EventAndStoryManager::Event13() {
+    Later(2, [this] {
+        开始剧本对话("职业走向对话");
+    });
+}
+
+void EventAndStoryManager::Event17() {
+    Later(2, [this] {
+        开始剧本对话("老爸欠债对话");
+    });
+}
+
+// ---- One-shot events reached from elsewhere -----------------------------------------------------
+
+void EventAndStoryManager::Event8() {
+    DialogManager::Instance()->DialogR_EndEvent.AddListener([this] {
+        event8Judger = true;
+        PlayRow(100007_row);
+        MapsSwitchManager* maps = MapsSwitchManager::Instance();
+        SetShown(maps->Btn_BigFarmland, true);
+        maps->大农田是否解锁 = true;
+        TaskManager::Instance()->创建任务("5");
+    });
+}
+
+void EventAndStoryManager::Event4() {
+    event4Judger = true;
+    PlayRow(1005001_row);
+    SetShown(MapsSwitchManager::Instance()->Btn_NetBar, true);
+}
+
+void EventAndStoryManager::Event7() {
+    event7Judger = true;
+    PlayRow(85_row);
+    SetShown(MapsSwitchManager::Instance()->Btn_BuildingSite, true);
+}
+
+void EventAndStoryManager::Event15() { event15Judger = true; }
+void EventAndStoryManager::Event16() { event16Judger = true; }
+
+void EventAndStoryManager::Event_FirstTimesArriveNetBar() {
+    if (MapsSwitchManager::Instance()->GoToNetbarTimes == 1) PlayRow(1006001_row);
+}
+
+void EventAndStoryManager::BoolStartGameCompetition() {
+    PhoneManager* phone = PhoneManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (GameCompetitionStartRoundIndex == 0) {
+        store->DestroySceneObjectWithTagFromParent("线下赛报名新闻", phone->NewsLists.get());
+        phone->CreateNews(2);
+    }
+    GameCompetitionStartRoundIndex += 1;
+    if (GameCompetitionIndex == 0) store->DestroySceneObjectWithTagFromParent("线下赛开启新闻", phone->NewsLists.get());
+}
+
+// ---- The father's debt, the brother's loan, 何同学's good news ----------------------------------
+
+std::string EventAndStoryManager::任务27分支(int 现金) {
+    if (现金 >= 50000) return "任务27.车";
+    if (现金 >= 25000) return "任务27.两万";
+    return "任务27.无";
+}
+
+void EventAndStoryManager::任务27事件结果() {
+    if (A2_SceneObjectManager::Instance()->任务27奖励事件是否触发) return;
+    // Task completion and the round-30 check can both arrive before the chat has ended.
+    if (task27Running_) {
+        engine::Log::Info("任务27结果已在进行中, 忽略重复调用");
+        return;
+    }
+    task27Running_ = true;
+    Later(2, [this] {
+        开始剧本对话("债务解决对话");
+    });
+}
+
+void EventAndStoryManager::老哥借钱事件结果() {
+    if (老哥还款倒计时 != 1 || loanPending_) return;
+    loanPending_ = true;
+    Later(1.1f, [this] { WaitForTalkWindowThenDraw(); });
+}
+
+// The repayment is never lost to a talk that happens to be open: it waits for the window.
+void EventAndStoryManager::WaitForTalkWindowThenDraw() {
+    if (TalkWindowOpen()) {
+        Later(0.5f, [this] { WaitForTalkWindowThenDraw(); });
+        return;
+    }
+    DrawLoanRepayment();
+}
+
+void EventAndStoryManager::DrawLoanRepayment() {
+    loanPending_ = false;
+    const int draw = engine::Random::Range(1, 101);
+    if (draw <= 80) {
+        PlayRow(1018001_row, [this] {
+            老哥还款倒计时 = kLoanSettled;
+            ValueManager::Instance()->ChangeValue("WIN2", "A1", kBrotherRepayment);
+            Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+        });
+    } else {
+        PlayRow(1019001_row, [this] { 老哥还款倒计时 = kLoanSettled; });
+    }
 }
 
 void EventAndStoryManager::回合开始时判断何同学事件8是否执行() {
-    engine::NotBuiltYet("EventAndStoryManager.回合开始时判断何同学事件8是否执行");
+    Later(2, [this] {
+        if (ValueManager::Instance()->HetongxueFavorability < 65 || Event_Hetongxue_8_Judger < 1 ||
+            Event_Hetongxue_10_Judger != 0)
+            return;
+        TaskManager::Instance()->修改任务数据并检测是否完成任务("996008", 1);
+        Event_Hetongxue_8_Judger = 2;
+        开始剧本对话("何同学喜讯对话");
+    });
+}
+
+// ---- Chat outcomes ----------------------------------------------------------------------------
+
+int EventAndStoryManager::走向百分比(float 系数) { return engine::RoundToInt(系数 * 100.0); }
+
+std::vector<std::string> EventAndStoryManager::剧本结果列表() {
+    std::vector<std::string> keys;
+    for (const ChatOutcome& o : Outcomes()) keys.push_back(o.key);
+    return keys;
+}
+
+bool EventAndStoryManager::剧本结果(const std::string& 结果) {
+    const ChatOutcome* found = nullptr;
+    for (const ChatOutcome& o : Outcomes())
+        if (结果 == o.key) found = &o;
+    if (!found) {
+        engine::Log::Error("EventAndStoryManager: 未知的对话结果 " + 结果);
+        return false;
+    }
+    const ChatOutcome& o = *found;
+    if (o.extra && !o.extra(*this)) return false;
+    for (bool Self::*flag : o.flags) this->*flag = true;
+    if (o.reply) this->*o.reply = 2;
+    ValueManager* values = ValueManager::Instance();
+    for (float ValueManager::*g : o.growth) values->*g = o.growthValue;
+    Tasks(o.tasks);
+    if (结果.starts_with("任务27")) task27Running_ = false;
+    if (!o.row) return true;
+    std::function<void()> atEnd;
+    if (!o.tasksAtEnd.empty() || o.effectAtEnd)
+        atEnd = [&o] {
+            Tasks(o.tasksAtEnd);
+            if (o.effectAtEnd) {
+                ValueManager::Instance()->属性变更整合封装函数("WIN2", o.effectAtEnd);
+                Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+            }
+        };
+    PlayRow(*o.row, std::move(atEnd));
+    return true;
+}
+
+bool EventAndStoryManager::开始剧本对话(const std::string& 剧本名) {
+    engine::Log::Info("剧本对话: " + 剧本名);
+    engine::NotBuiltYet("EventAndStoryManager.开始剧本对话");
+    return false;
+}
+
+// ---- Random events and weather, NPC event cards --------------------------------------------------
+
+void EventAndStoryManager::RandomDialogOnRoundStart() {
+    engine::NotBuiltYet("EventAndStoryManager.RandomDialogOnRoundStart");
 }
 
 void EventAndStoryManager::PutOnRandomEvent() {
@@ -23,22 +507,6 @@ void EventAndStoryManager::PutOnRandomEvent() {
 
 void EventAndStoryManager::ChangeWeather() {
     engine::NotBuiltYet("EventAndStoryManager.ChangeWeather");
-}
-
-void EventAndStoryManager::判断事件是否执行() {
-    engine::NotBuiltYet("EventAndStoryManager.判断事件是否执行");
-}
-
-void EventAndStoryManager::老哥借钱事件结果() {
-    engine::NotBuiltYet("EventAndStoryManager.老哥借钱事件结果");
-}
-
-void EventAndStoryManager::任务27事件结果() {
-    engine::NotBuiltYet("EventAndStoryManager.任务27事件结果");
-}
-
-void EventAndStoryManager::Event_FirstTimesArriveNetBar() {
-    engine::NotBuiltYet("EventAndStoryManager.Event_FirstTimesArriveNetBar");
 }
 
 void EventAndStoryManager::NpcEvents(const std::string& /*NpcEventKey*/) {

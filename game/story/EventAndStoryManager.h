@@ -1,47 +1,126 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "game/story/DialogRow.h"
 
-// The story director: scripted events by round, random events and weather.
-class EventAndStoryManager : public engine::Component {
+// The story director: the opening plot, one story event at the start of the early rounds, the
+// father's debt, the brother's loan, 何同学's good news; also the random events and the weather.
+class EventAndStoryManager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<EventAndStoryManager> _instance;
     static EventAndStoryManager* Instance() { return engine::FindOrCreateInstance(_instance, "EventAndStoryManager"); }
 
-    int RandomEvent3Time = 0;   // heat wave
-    int RandomEvent11Time = 0;  // comfortable weather
-    engine::Ref<engine::GameObject> PlotStart;  // the intro story object
-    int RandomEvent1Time = 0;
-    int RandomEvent7Time = 0;   // power cut
-    int RandomEvent9Time = 0;   // taxi prices up
-    int RandomEvent12Time = 0;  // design contest
-    int RandomEvent13Time = 0;  // rainstorm
-    int RandomEvent8Time = 0;   // gifts on sale
-    int RandomEvent14Time = 0;  // vegetable prices up
-    int RandomEvent5Time = 0;   // a new snack on sale
-    int RandomEvent2Time = 0;   // urgent hiring at the building site
-    bool event_FirstTimesArriveNetBar = false;  // the net bar's manager has introduced himself
-    int event12Judger = 0;      // the civil-service message answered: government centre and school open
+    // ---- Saved ----
+    int 事件判定器是否已初始化 = 0;  // 1 once the opening plot reached its snapshot
+    bool PlotStartJuder = false;
+    bool event1Judger = false, event2Judger = false, event3Judger = false, event4Judger = false,
+         event5Judger = false, event6Judger = false, event7Judger = false, event8Judger = false,
+         event9Judger = false, event10Judger = false, event11Judger = false, event12Judger = false,
+         event13Judger = false, event14Judger = false, event15Judger = false, event16Judger = false,
+         event17Judger = false;
+    int RandomEvent1Time = 0, RandomEvent2Time = 0, RandomEvent3Time = 0,  // 3: heat wave
+        RandomEvent4Time = 0, RandomEvent5Time = 0, RandomEvent6Time = 0,
+        RandomEvent7Time = 0,  // power cut
+        RandomEvent8Time = 0,
+        RandomEvent9Time = 0,  // taxi prices up
+        RandomEvent10Time = 0,
+        RandomEvent11Time = 0,  // comfortable weather
+        RandomEvent12Time = 0,
+        RandomEvent13Time = 0,  // rainstorm
+        RandomEvent14Time = 0;
+    int 老哥还款倒计时 = 0;  // 5 when lent, one less each round; pays back at 1, then 999999
+    int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_2_Judger = 0, Event_Xiaohua_3_Judger = 0,
+        Event_Xiaohua_4_Judger = 0, Event_Xiaohua_5_Judger = 0, Event_Xiaohua_6_Judger = 0,
+        Event_Xiaohua_7_Judger = 0;
+    int Event_Aiwei_1_Judger = 0, Event_Aiwei_2_Judger = 0, Event_Aiwei_3_Judger = 0, Event_Aiwei_3后续_Judger = 0,
+        Event_Aiwei_4_Judger = 0, Event_Aiwei_5_Judger = 0, Event_Aiwei_6_Judger = 0, Event_Aiwei_7_Judger = 0,
+        Event_Aiwei_8_Judger = 0, Event_Aiwei_6_Judger_分支 = 0, Event_Aiwei_体育场首次对话_Judger = 0,
+        Event_Aiwei_政务中心首次对话_Judger = 0, Event_Aiwei_修电脑_Judger = 0;
+    int Event_Hetongxue_1_Judger = 0, Event_Hetongxue_2_Judger = 0, Event_Hetongxue_3_Judger = 0,
+        Event_Hetongxue_4_Judger = 0, Event_Hetongxue_5_Judger = 0, Event_Hetongxue_8_Judger = 0,
+        Event_Hetongxue_9_Judger = 0, Event_Hetongxue_9_1_Judger = 0, Event_Hetongxue_10_Judger = 0;
     int event2BoolReply = 0, event6BoolReply = 0, event12BoolReply = 0;  // 1 while a message waits
-    int Event_Xiaohua_1_Judger = 0, Event_Xiaohua_3_Judger = 0, Event_Xiaohua_4_Judger = 0,
-        Event_Xiaohua_5_Judger = 0, Event_Xiaohua_6_Judger = 0, Event_Xiaohua_7_Judger = 0;
-    int Event_Aiwei_2_Judger = 0, Event_Aiwei_3后续_Judger = 0;
-    int Event_Aiwei_6_Judger_分支 = 0, Event_Aiwei_7_Judger = 0;
-    int GameCompetitionStartRoundIndex = 0;  // competition start checks so far
-    int GameCompetitionIndex = 0;            // 1 once the player signed up
+    int motherRandomMoney = 0;  // the mother's last money gift
+    bool event_FirstTimesArriveNetBar = false;
+    int 照护爷爷次数 = 0;
+    int AiweiTalkingFirstRound = 0, InAiWeiWorkingTimes = 0;
+    int GameCompetitionStartRoundIndex = 0, GameCompetitionIndex = 0;
+    int 上次发补贴回合数 = 0;
 
-    // Creation: the mother is the first phone friend.
+    // ---- Scene ----
+    engine::Ref<engine::GameObject> PlotStart;  // the intro story object
+
+    // Seconds into the intro at which the new-game snapshot is written.
+    static constexpr float kPlotSnapshotSeconds = 28;
+    // Growth factors of the career choice: all three a little, or one of them more.
+    static constexpr float kUndecidedGrowth = 0.15f;
+    static constexpr float kChosenGrowth = 0.3f;
+    static constexpr int kBrotherLoan = 1000;
+    static constexpr int kBrotherRepayment = 2000;
+    static constexpr int kLoanCountdown = 5;
+    static constexpr int kLoanSettled = 999999;
+
     void Awake() override;
-    void RandomDialogOnRoundStart();
+    void Start() override;
+
+    void PlotStartVoid();
+    void 判断事件是否执行();
+    void Event1();
+    void Event2();
+    void Event4();
+    void Event5();
+    void Event6();
+    void Event7();
+    void Event8();
+    void Event9();
+    void Event10();
+    void Event11();
+    void Event12();
+    void Event13();
+    void Event14();
+    void Event15();
+    void Event16();
+    void Event17();
+    void Event_FirstTimesArriveNetBar();
+    void BoolStartGameCompetition();
+    void 任务27事件结果();
+    void 老哥借钱事件结果();
     void 回合开始时判断何同学事件8是否执行();
+
+    void RandomDialogOnRoundStart();
     void PutOnRandomEvent();
     void ChangeWeather();
-    void 判断事件是否执行();
-    void 老哥借钱事件结果();
-    void 任务27事件结果();
-    void Event_FirstTimesArriveNetBar();
     void NpcEvents(const std::string& NpcEventKey);
     // Applies the result list of an NPC event.
     void NpcEventValueChange(const std::string& _NpcEventKey, const std::string& resultValueChangeKey);
+
+    // ---- Scripted phone chats ----
+    // A story event starts its chat by script name ("卖地对话", "职业走向对话", ...); a script ends
+    // in one of the outcomes below, named by key ("Event2", "Event10.拒绝", "任务27.车", ...).
+    // A script that is read with the phone open opens it on its friend's chat itself. False when
+    // the chat could not start: nothing then waits for a reply, and the event stays unfinished.
+    bool 开始剧本对话(const std::string& 剧本名);
+    // Applies the outcome. False when it refused (lending without the cash: a toast, and the
+    // chat offers its choices again) or when the key is unknown (logged).
+    bool 剧本结果(const std::string& 结果);
+    // Every outcome key, in table order.
+    static std::vector<std::string> 剧本结果列表();
+    // The debt-solved chat's branch for the cash it starts with.
+    static std::string 任务27分支(int 现金);
+    // The career choice's rates as the reply buttons show them (15, 30).
+    static int 走向百分比(float 系数);
+
+    std::string SaveTypeName() const override { return "EventAndStoryManager"; }
+    void DeclareSavedFields(engine::SaveFields& f) override;
+
+private:
+    bool task27Running_ = false;  // between the start of the debt outcome and its chat's end
+    bool loanPending_ = false;    // the repayment waits for the talk window
+    void Later(float seconds, std::function<void()> fn);
+    void PlayRow(DialogRow row, std::function<void()> atEnd = nullptr);
+    void DrawLoanRepayment();
+    void WaitForTalkWindowThenDraw();
 };

@@ -159,9 +159,26 @@ void BuildEndings(SceneContext& ctx) {
     ui->OutCome = text;
 }
 
+// The story director and the intro of a new game: a full-screen page under the talk window, shown
+// until the new-game snapshot is written.
+void BuildStoryDirector(SceneContext& ctx) {
+    auto* story = GameObject::Create("EventAndStoryManager")->AddComponent<EventAndStoryManager>();
+    GameObject* plot = Panel(ctx.canvas, "PlotStart", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    Label(plot, "PlotStartTitle", "回到县城", {0, 300}, {1200, 100});
+    Label(plot, "PlotStartText",
+          "在大城市打拼了几年，工资不见涨，房租年年涨。\n"
+          "某天加完班走出写字楼，看着满街的霓虹，忽然很想家。\n"
+          "于是辞了职，收拾好行李，坐上了回县城的大巴。\n"
+          "县城不大，街坊邻居都认识，老妈的电话一天三个。\n"
+          "日子要怎么过，这一回，得自己拿主意了。",
+          {0, -20}, {1500, 500});
+    story->PlotStart = plot;
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
+    BuildStoryDirector(ctx);
     BuildEndings(ctx);
     GameObject* dmObject = GameObject::Create("DialogManager");
     auto* dm = dmObject->AddComponent<DialogManager>();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "StoryTalk.h"
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/farm_trade/BackPackManager.h"
@@ -73,6 +74,8 @@ protected:
 
 TEST_F(FarmTradeScenarioTest, BackpackDetailsAndScrapOnTheMarketFromANewGame) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     // Prices were rolled in the first frame.
     EXPECT_EQ(CommodityManager::Instance()->是否更新商品价格, 0);
 

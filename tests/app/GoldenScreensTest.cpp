@@ -3,6 +3,7 @@
 // After a change that alters a screen on purpose, regenerate them and read the diff:
 //     UPDATE_GOLDEN_SCREENS=1 build/dev/tests/tests_app --gtest_filter='*GoldenScreens*'
 //     git diff tests/app/golden/
+#include "StoryTalk.h"
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -66,6 +67,8 @@ TEST_P(GoldenScreensTest, FirstScreensOfANewGame) {
     Do("p 关闭");
 
     Do("p 新游戏");
+    Check("round_one_talk");
+    story_talk::ReadThrough(*session);
     Check("home");
     Do("p 任务");
     Check("task_bar");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/Screen.h"
+#include "StoryTalk.h"
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -61,6 +62,8 @@ protected:
 
 TEST_F(JobsScenarioTest, NewGameWorksEveryJobInTown) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
@@ -95,6 +98,8 @@ TEST_F(JobsScenarioTest, NewGameWorksEveryJobInTown) {
     values->currentA2Value = 100;
     // The net bar: the manager introduces himself, then offers his jobs and an hour online.
     s = Travel("网咖");
+    ASSERT_TRUE(Open("WINDOWS_1")) << s;  // the first arrival's own talk comes first
+    s = ReadTalk(s);
     ASSERT_TRUE(Has(s, "网管")) << s;
     s = ReadTalk(Do("t 网管"));
     EXPECT_FALSE(Open("WINDOWS_2")) << s;

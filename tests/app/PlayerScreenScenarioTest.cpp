@@ -1,3 +1,4 @@
+#include "StoryTalk.h"
 #include "GameHost.h"
 #include "game/town/MapsSwitchManager.h"
 
@@ -15,6 +16,9 @@ protected:
 TEST_F(PlayerScreenScenarioTest, ScreensShowNamesNotIdsAndScriptsStillUseIds) {
     ExpectNoIds(session->Screen());
     std::string s = Do("p 新游戏");
+    ExpectNoIds(s);  // round 1's story talk
+    story_talk::ReadThrough(*session);
+    s = session->Screen();
     ExpectNoIds(s);
     EXPECT_TRUE(Has(s, "地点 家")) << s;
     EXPECT_TRUE(Has(s, "普通电脑")) << s;  // the game's own label for the computer

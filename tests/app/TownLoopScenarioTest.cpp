@@ -52,6 +52,7 @@ protected:
     bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Goes to bed and through the night summary and the round statistics into the next round.
     std::string SleepThroughTheNight() {
+        CloseRoundStartWindows(session_->Screen());  // a round's story talk is read first
         std::string s = Do("t NPC_Bed");
         EXPECT_TRUE(Has(s, "睡觉")) << s;
         s = Do("p 睡觉");
@@ -84,6 +85,9 @@ TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
     EXPECT_TRUE(Has(s, "回合 1")) << s;
     EXPECT_TRUE(Has(s, "8月1日")) << s;
+    // The first round's story talk comes up over the new game; read it through.
+    EXPECT_TRUE(Open("WINDOWS_1")) << s;
+    s = CloseRoundStartWindows(s);
 
     s = SleepThroughTheNight();
     EXPECT_TRUE(Has(s, "回合2") || Has(s, "回合 2")) << s;

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
 #include "game/scenes/GameScenes.h"
+#include "game/story/EventAndStoryManager.h"
 #include "game/scenes/SceneContext.h"
 
 class GameFixture : public ::testing::Test {
@@ -41,9 +42,13 @@ protected:
     engine::Runtime& rt() { return engine::Runtime::Get(); }
 
     // The game's "MainScene" as the builders make it; the creation calls have run, no frame yet.
-    void LoadMainScene() {
+    // Unless asked for the story director's first frame (the intro, the trip home, the round's
+    // story event), the director sits that frame out, so tests of everything else start from the
+    // scene as built; its operations still answer every caller.
+    void LoadMainScene(bool withStoryDirector = false) {
         game::RegisterScenes();
         ASSERT_TRUE(rt().LoadSceneNow("MainScene"));
+        if (!withStoryDirector) EventAndStoryManager::Instance()->setEnabled(false);
     }
     // The game's "Menu" scene.
     void LoadMenuScene() {
