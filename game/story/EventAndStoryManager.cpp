@@ -16,6 +16,7 @@
 #include "game/core/save_manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
+#include "game/story/Outcome_Manager.h"
 #include "game/town/MapsSwitchManager.h"
 
 using Self = EventAndStoryManager;
@@ -278,6 +279,8 @@ void EventAndStoryManager::PlotStartVoid() {
 // ---- Story events by round ------------------------------------------------------------------
 
 void EventAndStoryManager::判断事件是否执行() {
+    // No story over an ending that has already taken the screen.
+    if (Outcome_Manager::Instance()->是否已开始结局) return;
     const int round = RoundManager::Instance()->Round;
     for (const RoundEvent& e : kRoundEvents)
         if (e.round == round && !(this->*e.flag)) (this->*e.event)();
@@ -285,7 +288,10 @@ void EventAndStoryManager::判断事件是否执行() {
 
 void EventAndStoryManager::Event1() {
     if (A1_ScriptManager::Instance()->调试模式) return;
-    Later(2, [this] { PlayRow(1001001_row, [this] { Event2(); }); });
+    Later(2, [this] {
+        if (Outcome_Manager::Instance()->是否已开始结局) return;
+        PlayRow(1001001_row, [this] { Event2(); });
+    });
 }
 
 void EventAndStoryManager::Event2() {

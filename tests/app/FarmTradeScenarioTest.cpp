@@ -103,6 +103,8 @@ TEST_F(FarmTradeScenarioTest, BackpackDetailsAndScrapOnTheMarketFromANewGame) {
 // the farm-site people; the scenario gives both as those would.
 TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->判断旧宅地图是否激活的值 = 1;
     maps->旧宅地图激活();

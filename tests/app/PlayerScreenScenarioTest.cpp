@@ -55,6 +55,7 @@ namespace {
 // all follow it.
 TEST_F(PlayerScreenScenarioTest, EachPlaceOnTheMapShowsUnderItsMapName) {
     Do("p 新游戏");
+    story_talk::ReadThrough(*session);
     int visited = 0;
     for (const auto& row : MapsSwitchManager::kPlaces) {
         if (std::string(row.name) == "Home" || visited == 3) continue;
@@ -65,6 +66,8 @@ TEST_F(PlayerScreenScenarioTest, EachPlaceOnTheMapShowsUnderItsMapName) {
             continue;
         }
         s = Do("p " + std::string(row.label));
+        story_talk::ReadThrough(*session);  // a first arrival may have its own talk
+        s = session->Screen();
         EXPECT_EQ(session->Capture().placeId, row.name) << s;
         EXPECT_TRUE(Has(s, std::string("地点 ") + row.label)) << s;
         ++visited;

@@ -1,3 +1,4 @@
+#include "StoryTalk.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,7 +63,8 @@ protected:
         EXPECT_TRUE(Open("Maps")) << s;
         s = Do("p " + place);
         EXPECT_FALSE(Open("Maps")) << s;
-        return s;
+        story_talk::ReadThrough(*session_);  // a first arrival may have its own talk
+        return session_->Screen();
     }
     // Touches a person, reads what they say and returns the screen with their options.
     std::string TalkTo(const std::string& name, std::initializer_list<double> draws = {}) {
@@ -101,6 +103,8 @@ protected:
 TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
     std::string s = Do("p 新游戏");
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     EveryoneOut();
