@@ -171,6 +171,8 @@ TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
 // play; the scenario gives both as those would.
 TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->大农田是否解锁 = true;
     ValueManager::Instance()->currentA1Value = 100000;
