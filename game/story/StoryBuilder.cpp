@@ -193,7 +193,6 @@ void BuildMainScene(SceneContext& ctx) {
     for (const auto& f : DialogueSystemManagerNew::TreeFiles())
         trees->*f.controller = GameObject::Create(f.name, treesObject)->AddComponent<engine::DialogueTreeController>();
     BuildTreeWindows(ctx, trees);
-    GameObject::Create("EventAndStoryManager")->AddComponent<EventAndStoryManager>();
 }
 
 }  // namespace game::story

@@ -212,6 +212,8 @@ TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
 // big farmland open with the story, and the cash comes from play; the scenario gives them.
 TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->判断旧宅地图是否激活的值 = 1;
     maps->旧宅地图激活();
