@@ -275,6 +275,8 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
 // there to be withdrawn.
 TEST_F(FarmTradeScenarioTest, TheLotteryWindowInThePhone) {
     std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     s = Do("p 手机");
     s = Do("p 彩票");
     ASSERT_TRUE(Has(s, "你的未提现金额: 0")) << s;
