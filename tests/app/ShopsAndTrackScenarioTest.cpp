@@ -1,3 +1,4 @@
+#include "StoryTalk.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,6 +82,8 @@ protected:
 TEST_F(ShopsAndTrackScenarioTest, NewGameSnacksRunsShopsAndAClass) {
     std::string s = Do("p 新游戏");
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
+    story_talk::ReadThrough(*session_);
+    s = session_->Screen();
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
 
