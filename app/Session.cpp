@@ -353,7 +353,9 @@ CommandOutcome Session::Run(std::string_view line) {
                 const char* level = lines[i].level == engine::LogLevel::Error     ? "E "
                                     : lines[i].level == engine::LogLevel::Warning ? "W "
                                                                                    : "I ";
-                out.message += (out.message.empty() ? "" : "\n") + std::string(level) + PlainText(lines[i].text);
+                if (!out.message.empty()) out.message += '\n';
+                out.message += level;
+                out.message += PlainText(lines[i].text);
             }
             return out;
         }

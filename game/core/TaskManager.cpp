@@ -63,8 +63,19 @@ int CurrentCash() {
 std::string RowLabel(const std::string& id, const std::string& text, const std::string& rewardText,
                      int target) {
     std::string out = text;
-    if (id == "27" && !rewardText.empty()) out += "(" + std::to_string(CurrentCash()) + "/" + std::to_string(target) + ")";
-    if (!rewardText.empty()) out += " <color=yellow>（" + rewardText + "）</color>";
+    // Appended piece by piece: a chain of `"..." + std::string` trips a false -Wrestrict in GCC 12.
+    if (id == "27" && !rewardText.empty()) {
+        out += "(";
+        out += std::to_string(CurrentCash());
+        out += "/";
+        out += std::to_string(target);
+        out += ")";
+    }
+    if (!rewardText.empty()) {
+        out += " <color=yellow>（";
+        out += rewardText;
+        out += "）</color>";
+    }
     return out;
 }
 

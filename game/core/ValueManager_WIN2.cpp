@@ -147,7 +147,7 @@ void ValueManager::WIN2_ValueShow(const std::string& ValueIndex, int value) {
     if (row->transform().childCount() > 1)
         icon = row->transform().GetChild(1)->gameObject()->GetComponent<engine::Image>();
 
-    std::string sign;
+    const char* sign = "";
     if (value >= 1) {
         row->transform().SetAsFirstSibling();
         sign = "+";

@@ -98,13 +98,23 @@ protected:
     std::unique_ptr<host::Session> session_;
 };
 
+// "[n] label" as the screen lists a control; appended piece by piece, since a chain of
+// `"..." + std::string` trips a false -Wrestrict in GCC 12's release build.
+std::string Numbered(int number, const char* label) {
+    std::string out = "[";
+    out += std::to_string(number);
+    out += "] ";
+    out += label;
+    return out;
+}
+
 TEST_F(HostControlsScenarioTest, AButtonInsideAnotherIsItsOwnControl) {
     const int close = NumberOf("CloseCard"), card = NumberOf("EndingCard");
     ASSERT_NE(close, 0) << session_->Screen();
     ASSERT_NE(card, 0);
     EXPECT_NE(close, card);
-    EXPECT_TRUE(Has("[" + std::to_string(close) + "] 关闭"));
-    EXPECT_TRUE(Has("[" + std::to_string(card) + "] 结局")) << session_->Screen();  // its own label only
+    EXPECT_TRUE(Has(Numbered(close, "关闭")));
+    EXPECT_TRUE(Has(Numbered(card, "结局"))) << session_->Screen();  // its own label only
     EXPECT_FALSE(session_->Execute(std::to_string(close)).bad);
     EXPECT_EQ(g_presses.close, 1);
     EXPECT_EQ(g_presses.card, 0);
