@@ -1,4 +1,5 @@
 #include "StoryTalk.h"
+#include "TownScenario.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,56 +16,9 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 // The snack counter, the running track, the six shop doors and the tutoring school through the
 // host, from a new game.
-class ShopsAndTrackScenarioTest : public ::testing::Test {
+class ShopsAndTrackScenarioTest : public TownScenario {
 protected:
-    void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-shops");
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 13;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    void TearDown() override {
-        session_.reset();
-        engine::Random::ClearScript();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    std::string ReadTalk(std::string s) {
-        for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
-        return s;
-    }
-    std::string CloseWindows(std::string s) {
-        for (int i = 0; i < 4; ++i) {
-            s = ReadTalk(Do("w 0.5"));
-            if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
-            s = Do("p 确定");
-        }
-        return s;
-    }
-    std::string Travel(const std::string& place) {
-        ValueManager::Instance()->currentA2Value = 100;
-        std::string s = Do("t 门");
-        EXPECT_TRUE(Open("Maps")) << s;
-        s = Do("p " + place);
-        EXPECT_FALSE(Open("Maps")) << s;
-        return s;
-    }
-    std::string Choose(const std::string& option, std::initializer_list<double> draws = {}) {
-        engine::Random::Script(draws);
-        std::string s = Do("p " + option);
-        engine::Random::ClearScript();
-        return CloseWindows(s);
-    }
+    ShopsAndTrackScenarioTest() : TownScenario("county-town-shops", 13) {}
     // Touches a shop door, reads any talk and reports whether the shop's window opened.
     bool ShopOpensOn(const std::string& door) {
         std::string s = ReadTalk(Do("t " + door));
@@ -74,9 +28,6 @@ protected:
         CloseWindows(s);
         return open;
     }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(ShopsAndTrackScenarioTest, NewGameSnacksRunsShopsAndAClass) {

@@ -1,4 +1,5 @@
 #include "StoryTalk.h"
+#include "TownScenario.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,65 +17,9 @@ namespace {
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The ball games, the school's spots and the errand people through the host, from a new game.
-class SportsAndErrandsScenarioTest : public ::testing::Test {
+class SportsAndErrandsScenarioTest : public TownScenario {
 protected:
-    void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-sports");
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 17;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    void TearDown() override {
-        session_.reset();
-        engine::Random::ClearScript();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    std::string ReadTalk(std::string s) {
-        for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
-        return s;
-    }
-    std::string CloseWindows(std::string s) {
-        for (int i = 0; i < 4; ++i) {
-            s = ReadTalk(Do("w 0.5"));
-            if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
-            s = Do("p 确定");
-        }
-        return s;
-    }
-    std::string Travel(const std::string& place) {
-        ValueManager::Instance()->currentA2Value = 100;
-        std::string s = Do("t 门");
-        EXPECT_TRUE(Open("Maps")) << s;
-        s = Do("p " + place);
-        EXPECT_FALSE(Open("Maps")) << s;
-        return s;
-    }
-    std::string TalkTo(const std::string& name, std::initializer_list<double> draws = {}) {
-        engine::Random::Script(draws);
-        std::string s = ReadTalk(Do("t " + name));
-        engine::Random::ClearScript();
-        return Open("WINDOWS_2") ? s : CloseWindows(s);
-    }
-    std::string Choose(const std::string& option, std::initializer_list<double> draws = {}) {
-        engine::Random::Script(draws);
-        std::string s = Do("p " + option);
-        engine::Random::ClearScript();
-        return CloseWindows(s);
-    }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
+    SportsAndErrandsScenarioTest() : TownScenario("county-town-sports", 17) {}
 };
 
 TEST_F(SportsAndErrandsScenarioTest, NewGamePlaysEveryGameAndRunsTheErrands) {

@@ -1,4 +1,5 @@
 #include "StoryTalk.h"
+#include "TownScenario.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,65 +20,14 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 // The town's street people through the host, from a new game: every one of them touched where
 // they stand and each option pressed once, an errand given and handed in, the cat's scratch card.
-class StreetPeopleScenarioTest : public ::testing::Test {
+class StreetPeopleScenarioTest : public TownScenario {
 protected:
-    void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-street");
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 9;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    void TearDown() override {
-        session_.reset();
-        engine::Random::ClearScript();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    std::string ReadTalk(std::string s) {
-        for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
-        return s;
-    }
-    // Reads the talk and closes the value-change windows (a task's reward brings one a moment later).
-    std::string CloseWindows(std::string s) {
-        for (int i = 0; i < 4; ++i) {
-            s = ReadTalk(Do("w 0.5"));
-            if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
-            s = Do("p 确定");
-        }
-        return s;
-    }
-    // Walks to the door and takes the map to `place`, rested enough for any trip.
+    StreetPeopleScenarioTest() : TownScenario("county-town-street", 9) {}
+    // A first arrival may have its own talk: read it before going on.
     std::string Travel(const std::string& place) {
-        ValueManager::Instance()->currentA2Value = 100;
-        std::string s = Do("t 门");
-        EXPECT_TRUE(Open("Maps")) << s;
-        s = Do("p " + place);
-        EXPECT_FALSE(Open("Maps")) << s;
-        story_talk::ReadThrough(*session_);  // a first arrival may have its own talk
+        TownScenario::Travel(place);
+        story_talk::ReadThrough(*session_);
         return session_->Screen();
-    }
-    // Touches a person, reads what they say and returns the screen with their options.
-    std::string TalkTo(const std::string& name, std::initializer_list<double> draws = {}) {
-        engine::Random::Script(draws);
-        std::string s = ReadTalk(Do("t " + name));
-        engine::Random::ClearScript();
-        return Open("WINDOWS_2") ? s : CloseWindows(s);
-    }
-    std::string Choose(const std::string& option, std::initializer_list<double> draws = {}) {
-        engine::Random::Script(draws);
-        std::string s = Do("p " + option);
-        engine::Random::ClearScript();
-        return CloseWindows(s);
     }
     // The round's placement decides who stands about; this round everyone is out.
     static void EveryoneOut() {
@@ -95,9 +45,6 @@ protected:
         for (int i = 0; i < 4; ++i)
             if (*figures[i]) (*figures[i])->transform().localPosition.x = apart[i];
     }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {

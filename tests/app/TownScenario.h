@@ -1,0 +1,86 @@
+#pragma once
+// A host session from a fresh data directory, with the steps the town's scenarios take as a
+// player: commands, reading the talk window through, closing the value-change windows, the map,
+// touching a person and pressing one of their options with scripted draws.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Screen.h"
+#include "app/Session.h"
+#include "engine/Engine.h"
+#include "game/core/ValueManager.h"
+
+class TownScenario : public ::testing::Test {
+protected:
+    TownScenario(std::string dirTag, unsigned seed) : dirTag_(std::move(dirTag)), seed_(seed) {}
+
+    void SetUp() override {
+        dataDir_ = host::MakeFreshDataDir(dirTag_);
+        engine::Runtime::Reset();
+        host::SessionOptions o;
+        o.dataDir = dataDir_;
+        o.seed = seed_;
+        session_ = std::make_unique<host::Session>(o);
+        std::string error;
+        ASSERT_TRUE(session_->Start(&error)) << error;
+    }
+    void TearDown() override {
+        session_.reset();
+        engine::Random::ClearScript();
+        engine::Runtime::Reset();
+        std::filesystem::remove_all(dataDir_);
+    }
+    std::string Do(const std::string& command) {
+        const host::CommandOutcome outcome = session_->Execute(command);
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
+        return session_->Screen();
+    }
+    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
+    std::string ReadTalk(std::string s) {
+        for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
+        return s;
+    }
+    // Reads the talk and closes the value-change windows (a task's reward brings one a moment later).
+    std::string CloseWindows(std::string s) {
+        for (int i = 0; i < 4; ++i) {
+            s = ReadTalk(Do("w 0.5"));
+            if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
+            s = Do("p 确定");
+        }
+        return s;
+    }
+    // Walks to the door and takes the map to `place`, rested enough for any trip.
+    std::string Travel(const std::string& place) {
+        ValueManager::Instance()->currentA2Value = 100;
+        std::string s = Do("t 门");
+        EXPECT_TRUE(Open("Maps")) << s;
+        s = Do("p " + place);
+        EXPECT_FALSE(Open("Maps")) << s;
+        return s;
+    }
+    // Touches a person, reads what they say and returns the screen with their options.
+    std::string TalkTo(const std::string& name, std::initializer_list<double> draws = {}) {
+        engine::Random::Script(draws);
+        std::string s = ReadTalk(Do("t " + name));
+        engine::Random::ClearScript();
+        return Open("WINDOWS_2") ? s : CloseWindows(s);
+    }
+    std::string Choose(const std::string& option, std::initializer_list<double> draws = {}) {
+        engine::Random::Script(draws);
+        std::string s = Do("p " + option);
+        engine::Random::ClearScript();
+        return CloseWindows(s);
+    }
+
+    std::string dataDir_;
+    std::unique_ptr<host::Session> session_;
+
+private:
+    std::string dirTag_;
+    unsigned seed_;
+};
