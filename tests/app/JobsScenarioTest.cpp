@@ -1,3 +1,4 @@
+#include "TownScenario.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,47 +18,19 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 // The town's four employers through the host, from a new game: the map, walking to each person,
 // the talk, the options, the brick job's strained shoulder and the value-change window.
-class JobsScenarioTest : public ::testing::Test {
+class JobsScenarioTest : public TownScenario {
 protected:
-    void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-jobs");
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 5;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    void TearDown() override {
-        session_.reset();
-        engine::Random::ClearScript();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    // Taps through the talk window.
-    std::string ReadTalk(std::string s) {
-        for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
-        return s;
-    }
+    JobsScenarioTest() : TownScenario("county-town-jobs", 5) {}
     std::string CloseValueWindow(std::string s) {
         if (Open("WINDOWS_2_Return")) s = Do("p 确定");
         return s;
     }
+    // Unlike the shared trip, keeps the stamina the jobs left.
     std::string Travel(const std::string& place) {
         std::string s = Do("t 门");
         EXPECT_TRUE(Open("Maps")) << s;
         return Do("p " + place);
     }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(JobsScenarioTest, NewGameWorksEveryJobInTown) {
