@@ -7,12 +7,12 @@
 
 namespace game {
 namespace {
-std::string Place(const std::source_location& where) {
-    return std::filesystem::path(where.file_name()).filename().string() + ":" + std::to_string(where.line());
+std::string Place(const CodePlace& where) {
+    return std::filesystem::path(where.file).filename().string() + ":" + std::to_string(where.line);
 }
 }  // namespace
 
-void SetShown(engine::GameObject* object, bool shown, std::source_location where) {
+void SetShown(engine::GameObject* object, bool shown, CodePlace where) {
     if (!object) {
         engine::Log::Info(std::string("要") + (shown ? "显示" : "隐藏") + "的物体缺失, 跳过 (" +
                           Place(where) + ")");
@@ -21,7 +21,7 @@ void SetShown(engine::GameObject* object, bool shown, std::source_location where
     object->SetActive(shown);
 }
 
-engine::GameObject* ChildAt(engine::GameObject* parent, int index, std::source_location where) {
+engine::GameObject* ChildAt(engine::GameObject* parent, int index, CodePlace where) {
     if (!parent) {
         engine::Log::Info("找子物体时父物体缺失 (" + Place(where) + ")");
         return nullptr;
@@ -34,7 +34,7 @@ engine::GameObject* ChildAt(engine::GameObject* parent, int index, std::source_l
     return parent->transform().GetChild(index)->gameObject();
 }
 
-void Later(engine::Component* owner, float seconds, std::function<void()> step, std::source_location where) {
+void Later(engine::Component* owner, float seconds, std::function<void()> step, CodePlace where) {
     if (!owner) {
         engine::Log::Error("延迟步骤没有所属组件, 跳过 (" + Place(where) + ")");
         return;
