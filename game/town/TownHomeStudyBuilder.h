@@ -3,7 +3,8 @@
 
 namespace game::town {
 
-// The bookshelf and the exercise bike at home (the bike shows once bought).
+// The bookshelf, the exercise bike, the stove and the bathroom at home (the bike and the stove
+// show once bought).
 void BuildHomeStudy(SceneContext& ctx);
 
 }  // namespace game::town
