@@ -9,6 +9,8 @@ public:
     static inline engine::Ref<GiftBackpackManager> _instance;
     static GiftBackpackManager* Instance() { return engine::FindOrCreateInstance(_instance, "GiftBackpackManager"); }
 
+    int ReceivingGiftPersonIndex = 0;  // who the gift bag gives to: 1 艾薇, 2 小花, 3 何同学
+
     // Icons (sprites) of the four bought gifts and the two hand-made ones.
     std::string Gifts1_Icon, Gifts2_Icon, Gifts3_Icon, Gifts4_Icon, Gifts_other1_Icon, Gifts_other2_Icon;
 

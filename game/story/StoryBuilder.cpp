@@ -8,6 +8,7 @@
 #include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/story/Outcome_Manager.h"
+#include "game/story/WIN6_And_Relation_Manager.h"
 
 namespace game::story {
 
@@ -175,10 +176,67 @@ void BuildStoryDirector(SceneContext& ctx) {
     story->PlotStart = plot;
 }
 
+// The relation panel: a blank backdrop that closes it, the character's head, name, stage and
+// favourability, and five buttons (child 0 caption, child 1 count); then the promotion window.
+// Scene values chosen here: the head sprites' names.
+void BuildRelations(SceneContext& ctx) {
+    auto* rel = GameObject::Create("WIN6_And_Relation_Manager")->AddComponent<WIN6_And_Relation_Manager>();
+    rel->XiaohuaHeadSprite = "Heads/小花";
+    rel->AiweiHeadSprite = "Heads/艾薇";
+    rel->HetongxueHeadSprite = "Heads/何同学";
+    rel->LinwanjingHeadSprite = "Heads/林婉静";
+    Ui_Manager* ui = Ui_Manager::Instance();
+
+    GameObject* panel = Panel(ctx.canvas, "WINDOWS_6_NPC", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    engine::Button* blank = MakeButton(panel, "BlankClick", "点击空白处返回", {0, 0},
+                                       {layout::kScreenWidth, layout::kScreenHeight});
+    blank->onClick.AddPersistentListener([] { Ui_Manager::Instance()->Hide_WINDOWS_6(); });
+    GameObject* card = Panel(panel, "关系面板", {0, 0}, {900, 760});
+    GameObject* head = GameObject::CreateUI("NpcHeadImage", card, {-300, 240}, {200, 200});
+    rel->NpcHeadImage = head->AddComponent<engine::Image>();
+    rel->NpcNameText = Label(card, "NpcNameText", "", {0, 300}, {400, 70});
+    rel->FavorabilityLevelText = Label(card, "FavorabilityLevelText", "", {0, 220}, {400, 60});
+    rel->FavorabilityNum = Label(card, "FavorabilityNum", "", {250, 220}, {200, 60});
+    struct Spec {
+        engine::Ref<engine::Button> WIN6_And_Relation_Manager::*field;
+        const char* name;
+        const char* caption;
+    };
+    const Spec specs[] = {{&WIN6_And_Relation_Manager::WIN6_Btn_Chat, "WIN6_Btn_Chat", "闲 聊"},
+                          {&WIN6_And_Relation_Manager::WIN6_Btn_Gift, "WIN6_Btn_Gift", "送 礼"},
+                          {&WIN6_And_Relation_Manager::WIN6_Btn_Discuss, "WIN6_Btn_Discuss", "兴趣探讨"},
+                          {&WIN6_And_Relation_Manager::WIN6_Btn_Dating, "WIN6_Btn_Dating", "约 会"},
+                          {&WIN6_And_Relation_Manager::WIN6_Btn_Marry, "WIN6_Btn_Marry", "结 婚"}};
+    const auto at = layout::Column(5, {0, 100}, 110);
+    for (size_t i = 0; i < std::size(specs); ++i) {
+        engine::Button* b = MakeButton(card, specs[i].name, specs[i].caption, at[i], {600, 90});
+        Label(b->gameObject(), "Count", "", {240, 0}, {120, 60});
+        b->gameObject()->SetActive(false);
+        rel->*specs[i].field = b;
+    }
+    Panel(panel, "防误触层", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
+    rel->WINDOWS_6 = panel;
+    rel->BlankClick = blank->gameObject();
+    ui->WINDOWS_6_NPC = panel;
+
+    GameObject* promo = Panel(ctx.canvas, "WINDOWS_17", {0, 0}, {900, 700}, false);
+    rel->晋升角色头像 = GameObject::CreateUI("晋升角色头像", promo, {0, 200}, {180, 180})->AddComponent<engine::Image>();
+    rel->晋升角色名字 = Label(promo, "晋升角色名字", "", {0, 80}, {400, 60});
+    rel->原关系文本 = Label(promo, "原关系文本", "", {-200, 10}, {300, 60});
+    Label(promo, "箭头", "→", {0, 10}, {80, 60});
+    rel->新关系文本 = Label(promo, "新关系文本", "", {200, 10}, {300, 60});
+    rel->关系效果文本 = Label(promo, "关系效果文本", "", {0, -130}, {800, 200});
+    MakeButton(promo, "Btn_CloseWINDOWS_17", "好的", {0, -290}, {240, 80})->onClick.AddPersistentListener([] {
+        Ui_Manager::Instance()->Hide_WINDOWS_17();
+    });
+    ui->WINDOWS_17 = promo;
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
     BuildStoryDirector(ctx);
+    BuildRelations(ctx);
     BuildEndings(ctx);
     GameObject* dmObject = GameObject::Create("DialogManager");
     auto* dm = dmObject->AddComponent<DialogManager>();

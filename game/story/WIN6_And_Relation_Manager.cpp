@@ -1,9 +1,143 @@
 #include "game/story/WIN6_And_Relation_Manager.h"
 
-#include "game/careers/ComputerPanelManager.h"
-#include "game/phone/PhoneManager.h"
+#include <algorithm>
 
-void WIN6_And_Relation_Manager::ChatShowNpcBtnVoid() {
+#include "engine/Numerics.h"
+#include "game/careers/ComputerPanelManager.h"
+#include "game/core/AudioManager.h"
+#include "game/core/GlobalPromptManagger.h"
+#include "game/core/TaskManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
+#include "game/farm_trade/GiftBackpackManager.h"
+#include "game/farm_trade/ItemAndShopManager.h"
+#include "game/phone/PhoneManager.h"
+#include "game/story/DialogManager.h"
+#include "game/story/DialogueSystemManagerNew.h"
+
+using W = WIN6_And_Relation_Manager;
+
+namespace {
+
+const char* const kFemaleStages[] = {"一面之缘", "萍水朋友", "无话不说", "知心知底", "热恋情侣", "偕老伴侣"};
+const char* const kMaleStages[] = {"表面朋友", "普通朋友", "趣味相投", "交心伙伴", "死党", "患难之交"};
+
+// Promotion rows: from stage, the favourability it needs to be above, the coefficient it sets
+// (negative: unchanged) and the mood line of the effect text.
+struct Promotion {
+    int from;
+    int above;
+    float coefficient;
+    const char* mood;
+};
+const Promotion kPromotions[] = {
+    {0, 0, -1, nullptr},
+    {1, 15, 0.05f, "2"},
+    {2, 40, 0.15f, "4"},
+    {3, 70, 0.45f, "6"},
+};
+
+void Toast(const std::string& text) { GlobalPromptManagger::Instance()->CreateGlobalPrompt(text); }
+
+void SetCount(engine::Button* b, const std::string& text) {
+    if (!b || b->gameObject()->transform().childCount() < 2) return;
+    if (auto* t = b->gameObject()->transform().GetChild(1)->gameObject()->GetComponent<engine::Text>()) t->text = text;
+}
+void SetCaption(engine::Button* b, const std::string& text) {
+    if (!b || b->gameObject()->transform().childCount() < 1) return;
+    if (auto* t = b->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>()) t->text = text;
+}
+
+}  // namespace
+
+const std::vector<W::Character>& W::Characters() {
+    static const std::vector<Character> table = {
+        {"小花", &ValueManager::XiaohuaFavorability, "XiaohuaF", false, "农才", &W::XiaohuaHeadSprite, 2,
+         &W::XiaohuaRelation, &W::小花当前关系阶段, &W::小花当前关系文本, &W::小花关系阶段属性提升系数,
+         &W::XiaohuaRandomBoolBusy, &W::XiaohuaDailyTalkTimes, &W::XiaohuaDailyDiscussTimes, &W::XiaohuaDailyGiftTimes,
+         &W::XiaohuaDailyDatingTimes,
+         {4002001_row, 4003001_row, 4004001_row, 4005001_row, 4006001_row, 4007001_row, 4008001_row, 4009001_row},
+         {4012001_row, 4013001_row, 4014001_row}, "小花好像在忙什么,还是等她不忙的时候再找她吧", "小花约会"},
+        {"艾薇", &ValueManager::AiweiFavorability, "AiweiF", false, "美术", &W::AiweiHeadSprite, 1, &W::AiweiRelation,
+         &W::艾薇当前关系阶段, &W::艾薇当前关系文本, &W::艾薇关系阶段属性提升系数, &W::AiweiRandomBoolBusy,
+         &W::AiweiDailyTalkTimes, &W::AiweiDailyDiscussTimes, &W::AiweiDailyGiftTimes, &W::AiweiDailyDatingTimes,
+         {2007001_row, 2008001_row, 2009001_row, 2010001_row, 2011001_row, 2012001_row, 2013001_row, 2014001_row},
+         {2018001_row, 2019001_row, 2020001_row}, "艾薇好像在忙什么,还是等她不忙的时候再找她吧", "艾薇约会"},
+        {"何同学", &ValueManager::HetongxueFavorability, "HetongxueF", true, "行政", &W::HetongxueHeadSprite, 3,
+         &W::HetongxueRelation, &W::何同学当前关系阶段, &W::何同学当前关系文本, &W::何同学关系阶段属性提升系数,
+         &W::HetongxueRandomBoolBusy, &W::HetongxueDailyTalkTimes, &W::HetongxueDailyDiscussTimes,
+         &W::HetongxueDailyGiftTimes, &W::HetongxueDailyDatingTimes,
+         {5001001_row, 5002001_row, 5003001_row, 5004001_row, 5005001_row, 5006001_row, 5007001_row, 5008001_row},
+         {5009001_row, 5010001_row}, "何同学好像在忙什么,还是等他不忙的时候再找她吧", "何同学约玩"},
+    };
+    return table;
+}
+
+const W::Character* W::Find(const std::string& name) {
+    for (const Character& c : Characters())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+const char* W::StageName(bool male, int stage) {
+    if (stage < 0 || stage > 5) return nullptr;
+    return male ? kMaleStages[stage] : kFemaleStages[stage];
+}
+
+int& W::Favour(const Character& c) const { return ValueManager::Instance()->*c.favour; }
+
+void W::DeclareSavedFields(engine::SaveFields& f) {
+    f.Field("Relation", Relation);
+    f.Field("PlayerCurrentRelationStatus", PlayerCurrentRelationStatus);
+    f.Field("AiweiRelation", AiweiRelation);
+    f.Field("艾薇当前关系阶段", 艾薇当前关系阶段);
+    f.Field("艾薇当前关系文本", 艾薇当前关系文本);
+    f.Field("艾薇表白成功率", 艾薇表白成功率);
+    f.Field("艾薇表白失败后冷却", 艾薇表白失败后冷却);
+    f.Field("艾薇结婚条件序号", 艾薇结婚条件序号);
+    f.Field("AiweiRandomBoolBusy", AiweiRandomBoolBusy);
+    f.Field("XiaohuaRelation", XiaohuaRelation);
+    f.Field("小花当前关系阶段", 小花当前关系阶段);
+    f.Field("小花当前关系文本", 小花当前关系文本);
+    f.Field("小花表白成功率", 小花表白成功率);
+    f.Field("小花表白失败后冷却", 小花表白失败后冷却);
+    f.Field("小花结婚条件序号", 小花结婚条件序号);
+    f.Field("XiaohuaRandomBoolBusy", XiaohuaRandomBoolBusy);
+    f.Field("HetongxueRelation", HetongxueRelation);
+    f.Field("何同学当前关系阶段", 何同学当前关系阶段);
+    f.Field("何同学当前关系文本", 何同学当前关系文本);
+    f.Field("何同学死党成功率", 何同学死党成功率);
+    f.Field("何同学死党成失败后冷却", 何同学死党成失败后冷却);
+    f.Field("何同学患难之交所需金钱", 何同学患难之交所需金钱);
+    f.Field("HetongxueRandomBoolBusy", HetongxueRandomBoolBusy);
+    f.Field("LinwanjingRelation", LinwanjingRelation);
+    f.Field("LinwanjingRandomBoolBusy", LinwanjingRandomBoolBusy);
+    f.Field("林婉静当前关系阶段", 林婉静当前关系阶段);
+    f.Field("林婉静表白成功率", 林婉静表白成功率);
+    f.Field("林婉静表白失败后冷却", 林婉静表白失败后冷却);
+    f.Field("林婉静结婚条件序号", 林婉静结婚条件序号);
+    f.Field("AiweiDailyTalkTimes", AiweiDailyTalkTimes);
+    f.Field("AiweiDailyDiscussTimes", AiweiDailyDiscussTimes);
+    f.Field("AiweiDailyGiftTimes", AiweiDailyGiftTimes);
+    f.Field("AiweiDailyDatingTimes", AiweiDailyDatingTimes);
+    f.Field("XiaohuaDailyTalkTimes", XiaohuaDailyTalkTimes);
+    f.Field("XiaohuaDailyDiscussTimes", XiaohuaDailyDiscussTimes);
+    f.Field("XiaohuaDailyGiftTimes", XiaohuaDailyGiftTimes);
+    f.Field("XiaohuaDailyDatingTimes", XiaohuaDailyDatingTimes);
+    f.Field("HetongxueDailyTalkTimes", HetongxueDailyTalkTimes);
+    f.Field("HetongxueDailyDiscussTimes", HetongxueDailyDiscussTimes);
+    f.Field("HetongxueDailyGiftTimes", HetongxueDailyGiftTimes);
+    f.Field("HetongxueDailyDatingTimes", HetongxueDailyDatingTimes);
+    f.Field("LinwanjingDailyTalkTimes", LinwanjingDailyTalkTimes);
+    f.Field("LinwanjingDailyDiscussTimes", LinwanjingDailyDiscussTimes);
+    f.Field("LinwanjingDailyGiftTimes", LinwanjingDailyGiftTimes);
+    f.Field("LinwanjingDailyDatingTimes", LinwanjingDailyDatingTimes);
+    f.Field("小花关系阶段属性提升系数", 小花关系阶段属性提升系数);
+    f.Field("艾薇关系阶段属性提升系数", 艾薇关系阶段属性提升系数);
+    f.Field("何同学关系阶段属性提升系数", 何同学关系阶段属性提升系数);
+}
+
+void W::ChatShowNpcBtnVoid() {
     PhoneManager* phone = PhoneManager::Instance();
     const std::string name = phone->按下的好友名称();
     if (name == "艾薇" && phone->BoolChatAiweiDailyBtnShow) phone->ShowChatBtn_Aiwei();
@@ -13,39 +147,258 @@ void WIN6_And_Relation_Manager::ChatShowNpcBtnVoid() {
         phone->ShowChatBtn_单位领导();
 }
 
-void WIN6_And_Relation_Manager::ChatVoid(const std::string& /*NpcName*/, const std::string& /*ShowPosition*/,
-                                         std::function<void()> /*FollowUp*/) {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.ChatVoid");
+// ---- Lifecycle -------------------------------------------------------------------------------
+
+void W::Awake() {
+    _instance = this;
+    Relation.fill(0);
+    Relation[0] = AiweiRelation;
+    Relation[1] = XiaohuaRelation;
+    Relation[2] = HetongxueRelation;
+    // The date trees settle what a date costs and gives through an effect string.
+    engine::TreeBindings::Shared().AddMethodString("属性变更整合封装函数", [](const std::string& effect) {
+        ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+    });
 }
 
-void WIN6_And_Relation_Manager::DiscussVoid(const std::string& /*NpcName*/, const std::string& /*ShowPosition*/) {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.DiscussVoid");
+void W::Start() { 更新好感度文本(); }
+
+void W::Update() {
+    engine::GameObject* options = Ui_Manager::Instance()->WINDOWS_2.get();
+    const bool want = !(options && options->activeSelf());
+    if (BlankClick && BlankClick->activeSelf() != want) BlankClick->SetActive(want);
 }
 
-void WIN6_And_Relation_Manager::PlayerBoolReation() {
-    for (int r : Relation)
-        if (r == 1 || r == 2) {
-            PlayerCurrentRelationStatus = r;
+void W::更新好感度文本() {
+    for (const Character& c : Characters())
+        if (const char* name = StageName(c.male, this->*c.stage)) this->*c.stageName = name;
+}
+
+// ---- Stages ----------------------------------------------------------------------------------
+
+void W::关系晋升的函数(const std::string& 角色) {
+    const Character* c = Find(角色);
+    if (!c) return;
+    const int s = this->*c->stage;
+    const int F = Favour(*c);
+    const Promotion* row = nullptr;
+    for (const Promotion& p : kPromotions)
+        if (s == p.from && F > p.above) row = &p;
+    if (!row) return;
+
+    std::string effect;
+    if (row->coefficient < 0) {
+        effect = "你们互相添加了微信\n<color=red>可在微信上互相聊天\n你每回合开始时回复2心情</color>";
+    } else {
+        const int percent = engine::RoundToInt(row->coefficient * 100.0);
+        effect = std::string("你们关系更进一步了\n<color=red>你每回合开始时回复") + row->mood + "心情\n你" + c->bonusName +
+                 "提升时,额外提升" + std::to_string(percent);
+        if (row->from == 3)
+            effect += c->male ? "%\n解锁“约玩”,需当面邀约</color>" : "%\n解锁“约会”,需当面邀约</color>";
+        else
+            effect += "%</color>";
+    }
+
+    if (晋升角色头像) 晋升角色头像->sprite = this->*c->headSprite;
+    if (晋升角色名字) 晋升角色名字->text = c->name;
+    AudioManager::Instance()->播放按钮音效("好感晋升");
+    Ui_Manager::Instance()->Show_WINDOWS_17();
+    if (原关系文本) 原关系文本->text = StageName(c->male, s);
+    this->*c->stage = s + 1;
+    this->*c->stageName = StageName(c->male, s + 1);
+    if (新关系文本) 新关系文本->text = this->*c->stageName;
+    if (row->coefficient >= 0) this->*c->bonus = row->coefficient;
+    if (关系效果文本) 关系效果文本->text = effect;
+}
+
+// ---- The panel -------------------------------------------------------------------------------
+
+void W::Update_WIN6_Info(const std::string& NPCname) {
+    const Character* c = Find(NPCname);
+    if (!c) return;
+    const std::string name = c->name;
+    if (NpcHeadImage) NpcHeadImage->sprite = this->*c->headSprite;
+    if (NpcNameText) NpcNameText->text = name;
+    if (FavorabilityLevelText) FavorabilityLevelText->text = this->*c->stageName;
+    if (FavorabilityNum) FavorabilityNum->text = std::to_string(Favour(*c));
+
+    SetCount(WIN6_Btn_Chat.get(), std::to_string(this->*c->talk) + "/1次");
+    SetCount(WIN6_Btn_Discuss.get(), std::to_string(this->*c->discuss) + "/1次");
+    SetCount(WIN6_Btn_Gift.get(), std::to_string(this->*c->gift) + "/1次");
+    SetCaption(WIN6_Btn_Dating.get(), c->male ? "约 玩" : "约 会");
+    SetCount(WIN6_Btn_Dating.get(), std::to_string(this->*c->dating) + "/1次");
+    SetCaption(WIN6_Btn_Marry.get(), c->male ? "患难之交" : "结 婚");
+
+    engine::Ref<W> self(this);
+    auto wire = [&](engine::Ref<engine::Button>& b, void (W::*handler)(const std::string&)) {
+        if (!b) return;
+        b->gameObject()->SetActive(true);
+        b->onClick.AddListener([self, handler, name] {
+            if (self) (self.get()->*handler)(name);
+        });
+    };
+    wire(WIN6_Btn_Chat, &W::OnChat);
+    wire(WIN6_Btn_Discuss, &W::OnDiscuss);
+    wire(WIN6_Btn_Gift, &W::OnGift);
+    const bool dating = c->male ? Favour(*c) > 70 : this->*c->relation == 1;
+    if (dating) wire(WIN6_Btn_Dating, &W::OnDating);
+    // The marriage button and its handler belong to the confession and marriage rules.
+    if (Favour(*c) == 99 && WIN6_Btn_Marry) WIN6_Btn_Marry->gameObject()->SetActive(true);
+}
+
+bool W::Busy(const Character& c, bool dateButton) {
+    if (this->*c.busy != 1) return false;
+    Toast(dateButton && c.male ? "何子好像在忙什么,还是等他不忙的时候再找他吧" : c.busyToast);
+    return true;
+}
+
+void W::OnChat(const std::string& name) {
+    const Character* c = Find(name);
+    if (!c || Busy(*c, false)) return;
+    if (this->*c->talk != 0) return Toast("闲聊太频繁了也不好");
+    ChatVoid(name, "WIN1", nullptr);
+}
+
+void W::OnDiscuss(const std::string& name) {
+    const Character* c = Find(name);
+    if (!c || Busy(*c, false)) return;
+    ValueManager* v = ValueManager::Instance();
+    if (name == "小花" && v->currentB5Value < 100) return Toast("你对她的兴趣不太了解（需农才大于100）");
+    if (name == "艾薇" && v->currentB1Value < 100) return Toast("你对她的兴趣不太了解（需美术大于100）");
+    if (name == "何同学" && Favour(*c) < 5) return Toast("他好像不太想和你说这些(好感度达到5)");
+    if (this->*c->discuss != 0) return Toast("今天探讨过了");
+    DiscussVoid(name, "WIN1");
+}
+
+void W::OnGift(const std::string& name) {
+    const Character* c = Find(name);
+    if (!c || Busy(*c, false)) return;
+    if (this->*c->gift == 1) return Toast("频繁送礼会被当成负担吧");
+    GiftBackpackManager::Instance()->ReceivingGiftPersonIndex = c->giftReceiver;
+    ItemAndShopManager::Instance()->打开背包调用的函数("WIN13");
+}
+
+void W::OnDating(const std::string& name) {
+    const Character* c = Find(name);
+    if (!c || Busy(*c, true)) return;
+    if (ValueManager::Instance()->currentA2Value < 25) return Toast("你好像太累了");
+    if (this->*c->dating != 0) return Toast(c->male ? "刚玩回来,改天再约吧" : "刚约会过,改天吧");
+    this->*c->dating = 1;
+    DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
+    engine::DialogueTreeController* controller = name == "小花"   ? trees->小花对话Controller.get()
+                                                 : name == "艾薇" ? trees->艾薇对话Controller.get()
+                                                                  : trees->何同学对话Controller.get();
+    DialogueSystemManagerNew::StartTree(controller, c->dateKey);
+}
+
+// ---- Chat and discussion ---------------------------------------------------------------------
+
+void W::PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition,
+                  std::function<void()> atEnd) {
+    DialogManager* dm = DialogManager::Instance();
+    if (ShowPosition == "WIN1") dm->Play(chain, std::move(atEnd));
+    else if (ShowPosition == "Chat") dm->PlayChat(NPCname, chain, std::move(atEnd));
+}
+
+// The phone's action buttons of that character, after a chat or discussion held in the phone.
+static void ShowPhoneButtons(const std::string& name) {
+    PhoneManager* phone = PhoneManager::Instance();
+    if (name == "艾薇") phone->ShowChatBtn_Aiwei();
+    else if (name == "小花") phone->ShowChatBtn_Xiaohua();
+    else if (name == "何同学") phone->ShowChatBtn_Hetongxue();
+}
+
+void W::ChatVoid(const std::string& NPCname, const std::string& ShowPosition,
+                 std::function<void()> 显示微信面板对话按钮的委托) {
+    TaskManager::Instance()->修改任务数据并检测是否完成任务("999009", 1);
+    const Character* c = Find(NPCname);
+    ValueManager* v = ValueManager::Instance();
+    if (v->currentA2Value < 5) return Toast("你现在很累,除了回去躺床啥也不想干");
+    if (!c) return;
+    v->ChangeValue("WIN2", "A2", -5);
+    this->*c->talk = 1;
+    const DialogRow chain = c->chatChains[static_cast<size_t>(engine::Random::Range(0, 8))];
+    const std::string key = c->effectKey;
+    const std::string name = c->name;
+    const bool chat = ShowPosition == "Chat";
+    PlayChain(name, chain, ShowPosition, [this, key, name, chat, after = std::move(显示微信面板对话按钮的委托)] {
+        if (chat) {
+            if (after) after();
+            ShowPhoneButtons(name);
+        }
+        ValueManager::Instance()->ChangeValue("WIN2", key, 2);
+        UpdateChatRelation();
+        Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+    });
+}
+
+void W::DiscussVoid(const std::string& NPCname, const std::string& ShowPosition) {
+    ValueManager* v = ValueManager::Instance();
+    if (v->currentA2Value < 10) return Toast("你很累,什么也不想干");
+    const Character* c = Find(NPCname);
+    if (!c) return;
+    this->*c->discuss = 1;
+    const std::vector<DialogRow>& chains = c->discussChains;
+    const DialogRow chain = chains[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chains.size())))];
+    const std::string name = c->name;
+    const bool chat = ShowPosition == "Chat";
+    // The chosen chain decides 何同学's effect; it is kept here rather than read back afterwards.
+    PlayChain(name, chain, ShowPosition, [this, name, chain, chat, c] {
+        if (chat) ShowPhoneButtons(name);
+        const int level = Favour(*c) / 20;
+        std::string effect;
+        if (name == "艾薇") effect = "A2:-10;AiweiF:3;B1:" + std::to_string(level * 10 + 10) + ";";
+        if (name == "小花") effect = "A2:-10;XiaohuaF:3;B5:" + std::to_string(level * 10 + 10) + ";";
+        if (name == "何同学" && chain == 5009001_row) effect = "A2:-10;HetongxueF:3;B1:" + std::to_string(level * 5 + 5) + ";";
+        if (name == "何同学" && chain == 5010001_row)
+            effect = "A2:-10;HetongxueF:3;B2:" + std::to_string(level * 15 + 15) + ";";
+        if (!effect.empty()) ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+        UpdateChatRelation();
+    });
+}
+
+// ---- Per round -------------------------------------------------------------------------------
+
+void W::ResetNpcTimes() {
+    for (int W::*counter :
+         {&W::AiweiDailyTalkTimes, &W::AiweiDailyDiscussTimes, &W::AiweiDailyGiftTimes, &W::AiweiDailyDatingTimes,
+          &W::XiaohuaDailyTalkTimes, &W::XiaohuaDailyDiscussTimes, &W::XiaohuaDailyGiftTimes,
+          &W::XiaohuaDailyDatingTimes, &W::HetongxueDailyTalkTimes, &W::HetongxueDailyDiscussTimes,
+          &W::HetongxueDailyGiftTimes, &W::HetongxueDailyDatingTimes, &W::LinwanjingDailyTalkTimes,
+          &W::LinwanjingDailyDiscussTimes, &W::LinwanjingDailyGiftTimes, &W::LinwanjingDailyDatingTimes})
+        this->*counter = 0;
+}
+
+void W::NPC好感度特殊效果() {
+    const int sum = std::max(0, 艾薇当前关系阶段) + std::max(0, 小花当前关系阶段) + std::max(0, 何同学当前关系阶段);
+    ValueManager::Instance()->属性变更整合封装函数("WIN2", "A4F:" + std::to_string(2 * sum) + ";");
+}
+
+void W::RandomNpcBoolBusyVoid() {
+    AiweiRandomBoolBusy = engine::Random::Range(0, 10);
+    XiaohuaRandomBoolBusy = engine::Random::Range(0, 10);
+}
+
+void W::PlayerBoolReation() {
+    for (int slot : Relation) {
+        if (slot == 2) {
+            PlayerCurrentRelationStatus = 2;
             return;
         }
+        if (slot == 1) {
+            PlayerCurrentRelationStatus = 1;
+            return;
+        }
+    }
 }
 
-void WIN6_And_Relation_Manager::关系晋升的函数(const std::string& /*NpcName*/) {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.关系晋升的函数");
-}
+// ---- Phone friendship ------------------------------------------------------------------------
 
-void WIN6_And_Relation_Manager::ResetNpcTimes() {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.ResetNpcTimes");
-}
+void W::AddAiweiChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddAiweiChatFriends"); }
+void W::AddXiaohuaChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddXiaohuaChatFriends"); }
+void W::AddHetongxueChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddHetongxueChatFriends"); }
+void W::UpdateChatRelation() { engine::NotBuiltYet("WIN6_And_Relation_Manager.UpdateChatRelation"); }
 
-void WIN6_And_Relation_Manager::NPC好感度特殊效果() {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.NPC好感度特殊效果");
-}
-
-void WIN6_And_Relation_Manager::RandomNpcBoolBusyVoid() {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.RandomNpcBoolBusyVoid");
-}
-
-void WIN6_And_Relation_Manager::微信好友随机主动发微信消息给你() {
+void W::微信好友随机主动发微信消息给你() {
     engine::NotBuiltYet("WIN6_And_Relation_Manager.微信好友随机主动发微信消息给你");
 }

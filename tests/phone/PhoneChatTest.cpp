@@ -208,14 +208,14 @@ TEST_F(PhoneChatTest, ReplyButtonsLeadIntoTheDialogueRunner) {
     GameObject* panel = phone->ChatMessagePanel_Hetongxue.get();
     OpenChat();
     panel->SetActive(true);
-    phone->ChatDialogReply("何同学", "走，打球去", 5003002, "Button2");
+    phone->ChatDialogReply("何同学", "走，打球去", 9903002, "Button2");
     ASSERT_TRUE(Shown(Btn(panel, "Button2")->gameObject()));
     EXPECT_EQ(BtnLabel(panel, "Button2"), "点击回复:  走，打球去");
     ASSERT_TRUE(Btn(panel, "Button2")->Press());
-    EXPECT_EQ(DialogManager::Instance()->dialogIndex, 5003002);
-    phone->ChatDialogReply_读类("何同学", "不去了", 5003009, "Button3");
+    EXPECT_EQ(DialogManager::Instance()->dialogIndex, 9903002);
+    phone->ChatDialogReply_读类("何同学", "不去了", 9903009, "Button3");
     ASSERT_TRUE(Btn(panel, "Button3")->Press());
-    EXPECT_EQ(DialogManager::Instance()->dialogIndex读取类信息执行对话_何同学, 5003009);
+    EXPECT_EQ(DialogManager::Instance()->dialogIndex读取类信息执行对话_何同学, 9903009);
     phone->HideChatPanelBtn(panel);
     for (const char* b : {"Button1", "Button2", "Button3", "Button4"}) EXPECT_FALSE(Shown(Btn(panel, b)->gameObject()));
 }

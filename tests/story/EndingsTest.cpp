@@ -41,14 +41,13 @@ protected:
             GameObject::Create("DelayedExecutionManager")->AddComponent<DelayedExecutionManager>();
             vm = GameObject::Create("ValueManager")->AddComponent<ValueManager>();
             rm = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
-            relation =
-                GameObject::Create("WIN6_And_Relation_Manager")->AddComponent<WIN6_And_Relation_Manager>();
             game::SceneContext ctx = game::MakeSceneRoots();
             game::story::BuildMainScene(ctx);
         });
         ASSERT_TRUE(Runtime::Get().LoadSceneNow("T"));
         Runtime::Get().Step(0.01f);
         om = Outcome_Manager::Instance();
+        relation = WIN6_And_Relation_Manager::Instance();  // the story builder's
     }
 
     void Skills(int b1, int b2, int b5) {
