@@ -45,10 +45,15 @@ protected:
         for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
         return s;
     }
-    // Reads the talk and closes the value-change windows (a task's reward brings one a moment later).
+    // Reads the talk and closes the value-change windows (a task's reward brings one a moment later)
+    // and the relation promotion window a favourability change can bring.
     std::string CloseWindows(std::string s) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             s = ReadTalk(Do("w 0.5"));
+            if (Open("WINDOWS_17")) {
+                s = Do("p 好的");
+                continue;
+            }
             if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
             s = Do("p 确定");
         }
