@@ -58,6 +58,7 @@ void BuildMainScene(engine::Scene&) {
     careers::BuildMainScene(ctx);
     phone::BuildMainScene(ctx);
     platform::BuildMainScene(ctx);
+    story::BuildWeatherViews(ctx);
     StackWindows(ctx.canvas);
     core::BuildSaveManager(ctx);
 }

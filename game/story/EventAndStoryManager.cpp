@@ -3,7 +3,9 @@
 #include <optional>
 
 #include "engine/Numerics.h"
+#include "game/careers/ComputerPanelManager.h"
 #include "game/core/A1_ScriptManager.h"
+#include "game/core/AchievementManagement.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/DataManager.h"
@@ -17,6 +19,7 @@
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
 #include "game/story/Outcome_Manager.h"
+#include "game/story/WIN6_And_Relation_Manager.h"
 #include "game/town/MapsSwitchManager.h"
 
 using Self = EventAndStoryManager;
@@ -149,6 +152,12 @@ const std::vector<ChatOutcome>& Outcomes() {
         {.key = "任务27.无",
          .extra = [](Self&) {
              A2_SceneObjectManager::Instance()->任务27奖励事件是否触发 = true;
+             return true;
+         }},
+        {.key = "老妈给钱",
+         .extra = [](Self& s) {
+             ValueManager::Instance()->ChangeValue("WIN2", "A1", s.motherRandomMoney);
+             Ui_Manager::Instance()->Show_WINDOWS_2_Return();
              return true;
          }},
         {.key = "何同学事件8",
@@ -501,18 +510,176 @@ bool EventAndStoryManager::开始剧本对话(const std::string& 剧本名) {
     return false;
 }
 
-// ---- Random events and weather, NPC event cards --------------------------------------------------
+// ---- Random events and weather ----------------------------------------------------------------
+
+namespace {
+
+// The player's own thoughts when a round starts, by the draw in [1, 39]; draws without a row
+// play nothing. The effect, when there is one, comes when the talk has been read.
+struct RoundStartTalk {
+    int draw;
+    DialogRow row;
+    const char* effect;
+};
+const RoundStartTalk kRoundStartTalks[] = {
+    {1, 61_row, nullptr},        {2, 63_row, nullptr},         {3, 67_row, nullptr},
+    {4, 69_row, nullptr},        {5, 71_row, nullptr},         {6, 73_row, nullptr},
+    {7, 75_row, nullptr},        {8, 65_row, "A3:-1;A4:-1;"},  {9, 9999975_row, "A3:1;A4:2;"},
+    {11, 9999977_row, "A4:-2;"}, {12, 9999979_row, "A4:-1;"},  {13, 9999982_row, nullptr},
+    {14, 9999987_row, nullptr},
+};
+constexpr int kRoundStartDraws = 39;
+
+// When a happening may be announced again: once its counter is back to zero, or only once it is
+// below zero (one round later), or whenever it is drawn.
+enum class Again { AtZero, BelowZero, Always };
+
+// One news happening of the draw step: which of the three draws, on which value, the counter it
+// sets (and tests), the news it announces, the value it sets and any further condition.
+struct Happening {
+    int drawStep;  // 1, 2 or 3
+    int draw;
+    int Self::*counter;
+    int news;
+    int value;
+    Again again;
+    bool (*also)(const Self&, int round, int month);
+};
+const Happening kHappenings[] = {
+    {1, 1, &Self::RandomEvent3Time, 5, 1, Again::Always,
+     [](const Self&, int round, int month) { return month >= 6 && month <= 10 && round >= 5; }},
+    {1, 2, &Self::RandomEvent4Time, 6, 2, Again::AtZero, nullptr},
+    {1, 3, &Self::RandomEvent7Time, 9, 2, Again::AtZero, nullptr},
+    {1, 4, &Self::RandomEvent9Time, 11, 3, Again::AtZero, nullptr},
+    {1, 5, &Self::RandomEvent11Time, 12, 1, Again::BelowZero,
+     [](const Self& s, int, int) { return s.RandomEvent13Time != 1; }},
+    {1, 6, &Self::RandomEvent13Time, 14, 2, Again::AtZero,
+     [](const Self&, int, int) { return ComputerPanelManager::Instance()->考公报名持续时间和笔试回合数 != 2; }},
+    {2, 1, &Self::RandomEvent1Time, 3, 2, Again::BelowZero, [](const Self&, int round, int) { return round >= 3; }},
+    {2, 2, &Self::RandomEvent2Time, 4, 2, Again::AtZero, [](const Self&, int round, int) { return round >= 14; }},
+    {2, 3, &Self::RandomEvent5Time, 7, 2, Again::BelowZero, nullptr},
+    {2, 4, &Self::RandomEvent8Time, 10, 1, Again::BelowZero, nullptr},
+    {3, 1, &Self::RandomEvent12Time, 13, 3, Again::AtZero, nullptr},
+};
+// The draw ranges of the three draws, both ends included.
+constexpr int kDrawTop[] = {14, 9, 6};
+
+// Every counter that counts down at the draw step (all but the partner talk's state).
+constexpr int Self::*kCountedDown[] = {
+    &Self::RandomEvent1Time,  &Self::RandomEvent2Time,  &Self::RandomEvent3Time,  &Self::RandomEvent4Time,
+    &Self::RandomEvent5Time,  &Self::RandomEvent6Time,  &Self::RandomEvent7Time,  &Self::RandomEvent8Time,
+    &Self::RandomEvent9Time,  &Self::RandomEvent11Time, &Self::RandomEvent12Time, &Self::RandomEvent13Time,
+    &Self::RandomEvent14Time,
+};
+
+bool Announce(Self& s, const Happening& h, int round, int month) {
+    const int now = s.*h.counter;
+    if (h.again == Again::AtZero && now > 0) return false;
+    if (h.again == Again::BelowZero && now >= 0) return false;
+    if (h.also && !h.also(s, round, month)) return false;
+    PhoneManager::Instance()->CreateNews(h.news);
+    s.*h.counter = h.value;
+    return true;
+}
+
+constexpr engine::Color kStormTint{0.8f, 0.8f, 0.8f, 1};
+
+void Tint(const engine::Ref<engine::SpriteRenderer>& r, engine::Color c, const char* name) {
+    if (r)
+        r->color = c;
+    else
+        engine::Log::Warning(std::string("EventAndStoryManager: 天气对象未设置 ") + name);
+}
+
+}  // namespace
+
+bool EventAndStoryManager::母亲对话回合(int round) {
+    return round >= 8 && round != 10 && round != 13 && round != 16 && round != 19;
+}
+
+bool EventAndStoryManager::母亲补贴回合(int round) { return 母亲对话回合(round) && round != 12; }
 
 void EventAndStoryManager::RandomDialogOnRoundStart() {
-    engine::NotBuiltYet("EventAndStoryManager.RandomDialogOnRoundStart");
+    Later(1.5f, [this] {
+        if (TalkWindowOpen()) return;
+        const int draw = engine::Random::Range(1, kRoundStartDraws + 1);
+        for (const RoundStartTalk& t : kRoundStartTalks) {
+            if (t.draw != draw) continue;
+            std::function<void()> atEnd;
+            if (t.effect)
+                atEnd = [effect = t.effect] {
+                    ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+                    Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+                };
+            PlayRow(t.row, std::move(atEnd));
+        }
+    });
 }
 
 void EventAndStoryManager::PutOnRandomEvent() {
-    engine::NotBuiltYet("EventAndStoryManager.PutOnRandomEvent");
+    for (int Self::*counter : kCountedDown) this->*counter -= 1;
+    老哥还款倒计时 -= 1;
+    if (!event6Judger) return;
+
+    RoundManager* calendar = RoundManager::Instance();
+    const int round = calendar->Round, month = calendar->Mon;
+    for (int step = 1; step <= 3; ++step) {
+        const int draw = engine::Random::Range(1, kDrawTop[step - 1] + 1);
+        for (const Happening& h : kHappenings)
+            if (h.drawStep == step && h.draw == draw) Announce(*this, h, round, month);
+        // 7 asks for the first partner talk, 8 for a later one.
+        const bool partnerTalk = (draw == 7 && RandomEvent10Time == 0) || (draw == 8 && RandomEvent10Time == 1);
+        if (step == 1 && partnerTalk && 母亲对话回合(round)) RandomDialogInRoundStart10();
+        if (step == 3 && draw == 2 && 母亲对话回合(round)) FruitAndVegetableBuyersBuyAtAHighPrice();
+    }
+
+    if (ValueManager::Instance()->currentA1Value < 3000 && 母亲补贴回合(round) && RandomEvent14Time != 1 &&
+        engine::Random::Range(1, 11) == 10)
+        MotherRandomMoneyVoid();
+}
+
+void EventAndStoryManager::RandomDialogInRoundStart10() {
+    if (RandomEvent10Time == 0) {
+        if (开始剧本对话("相亲对话")) RandomEvent10Time = 1;
+        return;
+    }
+    if (RandomEvent10Time != 1) return;
+    const int status = WIN6_And_Relation_Manager::Instance()->PlayerCurrentRelationStatus;
+    if (status == 0)
+        开始剧本对话("催对象对话.单身");
+    else if (status == 1)
+        开始剧本对话("催对象对话.恋爱");
+}
+
+void EventAndStoryManager::FruitAndVegetableBuyersBuyAtAHighPrice() {
+    engine::GameObject* hometown = MapsSwitchManager::Instance()->Btn_Hometown.get();
+    if (!hometown || !hometown->activeSelf() || !event2Judger || !event6Judger) return;
+    RandomEvent14Time = 1;
+    开始剧本对话("菜价对话");
+}
+
+void EventAndStoryManager::MotherRandomMoneyVoid() {
+    const int round = RoundManager::Instance()->Round;
+    // The first gift has no earlier one to follow: only a gift again within 10 rounds counts.
+    if (上次发补贴回合数 > 0 && round - 上次发补贴回合数 <= 10)
+        AchievementManagement::Instance()->修改成就进度并检查是否达成成就(2, 1);
+    上次发补贴回合数 = round;
+    motherRandomMoney = 100 * engine::Random::Range(3, 8);
+    开始剧本对话("老妈给钱对话");
 }
 
 void EventAndStoryManager::ChangeWeather() {
-    engine::NotBuiltYet("EventAndStoryManager.ChangeWeather");
+    const bool storm = RandomEvent13Time == 1;
+    for (const engine::Ref<engine::GameObject>* o : {&雨天滤镜, &雨天滤镜_地图UI面板, &家_窗户_大暴雨天气, &工作室_大暴雨天气})
+        SetShown(*o, storm);
+    SetShown(家_窗户_正常, !storm);
+    const engine::Color tint = storm ? kStormTint : engine::Color::White();
+    Tint(工作室_天空, tint, "工作室_天空");
+    Tint(工作室_背景, tint, "工作室_背景");
+    if (!storm) return;
+    Later(1, [this] {
+        if (!TalkWindowOpen()) PlayRow(1017001_row);
+    });
 }
 
 void EventAndStoryManager::NpcEvents(const std::string& /*NpcEventKey*/) {

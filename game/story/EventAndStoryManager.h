@@ -52,6 +52,9 @@ public:
 
     // ---- Scene ----
     engine::Ref<engine::GameObject> PlotStart;  // the intro story object
+    // The weather view: shown while a storm is in force (RandomEvent13Time 1).
+    engine::Ref<engine::GameObject> 雨天滤镜, 雨天滤镜_地图UI面板, 家_窗户_正常, 家_窗户_大暴雨天气, 工作室_大暴雨天气;
+    engine::Ref<engine::SpriteRenderer> 工作室_天空, 工作室_背景;
 
     // Seconds into the intro at which the new-game snapshot is written.
     static constexpr float kPlotSnapshotSeconds = 28;
@@ -90,9 +93,21 @@ public:
     void 老哥借钱事件结果();
     void 回合开始时判断何同学事件8是否执行();
 
+    // A short talk of the player's own 1.5 s into the round, drawn one in 39 each.
     void RandomDialogOnRoundStart();
+    // The round's draw step: counts every happening down, then (after story event 6) draws the
+    // town's news, the mother's talks and her money gift.
     void PutOnRandomEvent();
     void ChangeWeather();
+    // The mother's talk about finding a partner; the first one moves RandomEvent10Time to 1.
+    void RandomDialogInRoundStart10();
+    // Vegetable buyers in town: prices up for the round, and the mother complains about it.
+    void FruitAndVegetableBuyersBuyAtAHighPrice();
+    // The mother sends 300 to 700; her chat pays it through the outcome "老妈给钱".
+    void MotherRandomMoneyVoid();
+    // Rounds without the mother's talks, and (also round 12) without her money.
+    static bool 母亲对话回合(int round);
+    static bool 母亲补贴回合(int round);
     void NpcEvents(const std::string& NpcEventKey);
     // Applies the result list of an NPC event.
     void NpcEventValueChange(const std::string& _NpcEventKey, const std::string& resultValueChangeKey);

@@ -9,6 +9,7 @@
 #include "game/story/EventAndStoryManager.h"
 #include "game/story/Outcome_Manager.h"
 #include "game/story/WIN6_And_Relation_Manager.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace game::story {
 
@@ -232,7 +233,51 @@ void BuildRelations(SceneContext& ctx) {
     ui->WINDOWS_17 = promo;
 }
 
+// A picture that never takes a press: the storm covers the screen but the town stays playable.
+GameObject* Overlay(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, const std::string& caption) {
+    GameObject* o = GameObject::CreateUI(name, parent, pos, size);
+    o->AddComponent<engine::Image>()->raycastTarget = false;
+    Label(o, "Text", caption, {0, size.y / 2 - 60}, {size.x, 60})->raycastTarget = false;
+    o->SetActive(false);
+    return o;
+}
+
+GameObject* WorldPicture(const std::string& name, GameObject* place, engine::Vector3 pos, bool shown) {
+    GameObject* o = GameObject::Create(name, place);
+    o->transform().localPosition = pos;
+    o->AddComponent<engine::SpriteRenderer>();
+    o->SetActive(shown);
+    return o;
+}
+
 }  // namespace
+
+// Scene values chosen here: the rain covers the whole screen under every window and the town
+// map's button area; the home window hangs left of the bed, the studio's sky and wall behind
+// its desks.
+void BuildWeatherViews(SceneContext& ctx) {
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    GameObject* rain = Overlay(ctx.canvas, "雨天滤镜", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight},
+                               "外面下着大暴雨……");
+    rain->transform().SetAsFirstSibling();
+    story->雨天滤镜 = rain;
+    if (GameObject* map = MapsSwitchManager::Instance()->Maps.get())
+        story->雨天滤镜_地图UI面板 = Overlay(map, "雨天滤镜_地图UI面板", {0, 0}, map->transform().sizeDelta,
+                                             "暴雨天气，露天的地方去不了");
+    else
+        engine::Log::Warning("天气: 没有地图窗口 Maps");
+
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    if (GameObject* home = maps->Home.get()) {
+        story->家_窗户_正常 = WorldPicture("家_窗户_正常", home, {-5.5f, 1.2f, 0.6f}, true);
+        story->家_窗户_大暴雨天气 = WorldPicture("家_窗户_大暴雨天气", home, {-5.5f, 1.2f, 0.6f}, false);
+    }
+    if (GameObject* studio = maps->UiWorkingRoom.get()) {
+        story->工作室_天空 = WorldPicture("工作室_天空", studio, {0, 2.5f, 0.9f}, true)->GetComponent<engine::SpriteRenderer>();
+        story->工作室_背景 = WorldPicture("工作室_背景", studio, {0, 0, 0.8f}, true)->GetComponent<engine::SpriteRenderer>();
+        story->工作室_大暴雨天气 = WorldPicture("工作室_大暴雨天气", studio, {0, 2.5f, 0.7f}, false);
+    }
+}
 
 void BuildMainScene(SceneContext& ctx) {
     BuildStoryDirector(ctx);

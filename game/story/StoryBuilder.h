@@ -5,5 +5,7 @@ namespace game::story {
 
 // Creates this subsystem's objects of "MainScene".
 void BuildMainScene(SceneContext& ctx);
+// The weather views inside the places and the town map; once those are built.
+void BuildWeatherViews(SceneContext& ctx);
 
 }  // namespace game::story

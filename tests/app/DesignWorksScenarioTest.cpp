@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "app/Session.h"
+#include "StoryTalk.h"
 #include "engine/Engine.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/ValueManager.h"
@@ -139,7 +140,9 @@ TEST_F(DesignWorksScenarioTest, FirstWorkFromTheDeskToTheWithdrawal) {
     EXPECT_TRUE(Has(s, "收到点赞:")) << s;
     ASSERT_EQ(pc->PersonalUiWorkDataListT.size(), 1u);
     EXPECT_GE(pc->PersonalUiWorkDataListT[0].ProjectLikes, 1);
-    Do("w 0.5");
+    // A thought of the player's may come up over the statistics as the round starts.
+    Do("w 2");
+    story_talk::ReadThrough(*session_);
     Do("p 知道了");
     EXPECT_FALSE(Open("WINDOWS_20"));
     Do("w 3");

@@ -222,6 +222,8 @@ TEST_F(StoryDirectorTest, ChatOutcomesApplyTheirChanges) {
              EXPECT_TRUE(A2_SceneObjectManager::Instance()->任务27奖励事件是否触发);
              EXPECT_EQ(ValueManager::Instance()->currentA1Value, 1000);
          }},
+        {"老妈给钱", {}, 0, {},
+         [] { EXPECT_EQ(ValueManager::Instance()->currentA1Value, 1000 + 888); }},
         {"何同学事件8", {}, 0, {},
          [this] {
              EXPECT_EQ(story->Event_Hetongxue_10_Judger, 1);
