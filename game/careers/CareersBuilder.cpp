@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/careers/CareersExamBuilder.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/scenes/Layout.h"
@@ -365,6 +366,7 @@ void BuildMainScene(SceneContext& ctx) {
     // Stamina one game in the lobby costs.
     computer->玩游戏体力消耗 = 20;
     BuildComputerWindow(ctx, computer, ui);
+    BuildCivilService(ctx, ui->WINDOWS_11_Computer.get());
     BuildSalesReport(ctx, ui);
 
     // The works sell once a round, when the round statistics are closed.

@@ -231,11 +231,14 @@ void ComputerPanelManager::Awake() {
     B1ToScore = 90;
     game::SetShown(考公万事屋面板, false);
     做题熟练度上限 = 5;
+    RegisterTreeBindings(engine::TreeBindings::Shared());
 }
 
 void ComputerPanelManager::Start() {
     if (Score >= 500 && ActiveOrderIndex == 0) ActiveOrderIndex = 1;
     if (判断你是否已入职的变量 == 1 && 本月已上班打卡次数 < 本月需上班打卡次数) TaskManager::Instance()->创建任务("39");
+    // The save is restored by now; the round's own exam steps ran before it was written.
+    考公万事屋界面显示刷新();
     SetText(All_IncomeText, std::to_string(All_Income));
     game::SetShown(Ui_Manager::Instance()->WINDOWS_11_Computer, false);
     专业设计真彩显示器影响系数 = 专业设计真彩显示器是否生效 == 1 ? 1.1f : 1.0f;
@@ -691,10 +694,6 @@ void ComputerPanelManager::公务员发薪函数() { engine::NotBuiltYet("Comput
 
 void ComputerPanelManager::公务员每月上班打卡次数重置() {
     engine::NotBuiltYet("ComputerPanelManager.公务员每月上班打卡次数重置");
-}
-
-void ComputerPanelManager::考公万事屋界面每日更新内容() {
-    engine::NotBuiltYet("ComputerPanelManager.考公万事屋界面每日更新内容");
 }
 
 void ComputerPanelManager::申请升职结果() { engine::NotBuiltYet("ComputerPanelManager.申请升职结果"); }

@@ -179,6 +179,11 @@ public:
     // Panels of later pages of the window, hidden in the first frame.
     engine::Ref<engine::GameObject> Panel_OrderUiWork, Panel_Design_OrderProject, 考公万事屋面板, Panel_WeTeam,
         成绩显示面板;
+    // Exam site: labels, the registration and score-query buttons (the score panel is above).
+    engine::Ref<engine::Text> 小贴士文本, 已掌握题量文本, 自遗忘题量文本, 在线做题次数文本, 在线做题体力消耗文本,
+        模拟考试次数文本, 报名考公时间文本, 成绩查询提示文本, 笔试成绩文本, 面试成绩文本, 总成绩文本,
+        成绩显示面板补充说明文本;
+    engine::Ref<engine::Button> 考公报名按钮, 成绩查询按钮;
     // Exam-site membership display.
     engine::Ref<engine::Text> 会员名;
     engine::Ref<engine::Image> 会员头像;
@@ -243,6 +248,24 @@ public:
     void 更新游戏大厅界面信息的函数();
     void 打开做单界面();
 
+    // ---- Exam site ----
+    void 做题熟练度更新_模块函数(const std::string& 加或减);
+    void 考公万事屋面板数据更新的函数();
+    void 更新面板报名信息和报名按钮功能();
+    void 报考按钮_模块函数(const std::string& 模式);
+    void 在线做题按钮();
+    void 做题结果(int 答案);
+    void 模拟考试按钮();
+    void 模拟考试结果(int 答案);
+    void 出考公成绩();
+    void 面试成绩结算();
+    void 更新成绩显示面板();
+    // What the site shows after a load: the round's own steps already ran before the save.
+    void 考公万事屋界面显示刷新();
+
+    // ---- Civil-service job ----
+    void 入职负责人微信联系();
+
 private:
     // Shared tail of drawing and revising: the score gain, the inspiration roll and the unlock.
     void AddScoreAndInspire(int drawMin, int drawMax, int cost, const char* inspiredText, const DialogRow rows[3]);
@@ -253,4 +276,8 @@ private:
     void ShowOrderProgress();
     void RemoveOrderRecord(const std::string& number);
     void ShowProgressPictures();
+    // The names the exam and job trees call and set.
+    static void RegisterTreeBindings(engine::TreeBindings& bindings);
+    void RefreshForgetAmount();
+    void RefreshPracticeCost();
 };

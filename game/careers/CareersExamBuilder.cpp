@@ -1,0 +1,119 @@
+#include "game/careers/CareersExamBuilder.h"
+
+#include <functional>
+
+#include "game/careers/ComputerPanelManager.h"
+#include "game/careers/NPC_Classroom.h"
+#include "game/careers/NPC_Interview.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/scenes/Layout.h"
+#include "game/town/MapsSwitchManager.h"
+#include "game/town/TownPeople.h"
+
+namespace game::careers {
+
+namespace {
+
+using engine::Button;
+using engine::GameObject;
+using layout::Label;
+using layout::MakeButton;
+using layout::Panel;
+
+ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
+
+void OnClick(Button* b, std::function<void()> fn) { b->onClick.AddPersistentListener(std::move(fn)); }
+
+void Toggle(const engine::Ref<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// The score panel: the three scores and what they mean, over the site.
+void BuildScorePanel(GameObject* site, ComputerPanelManager* c) {
+    GameObject* panel = Panel(site, "成绩显示面板", {0, 0}, {1000, 640}, false);
+    c->成绩显示面板 = panel;
+    Label(panel, "Title", "本轮考试成绩", {0, 260}, {600, 60});
+    const char* const captions[] = {"笔试成绩", "面试成绩", "总成绩"};
+    engine::Ref<engine::Text>* labels[] = {&c->笔试成绩文本, &c->面试成绩文本, &c->总成绩文本};
+    const auto at = layout::Column(3, {0, 160}, 80);
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vector2 p = at[static_cast<size_t>(i)];
+        Label(panel, std::string(captions[i]) + "Caption", captions[i], {p.x - 150, p.y}, {240, 60});
+        *labels[i] = Label(panel, std::string(captions[i]) + "文本", "待公示", {p.x + 150, p.y}, {240, 60});
+    }
+    c->成绩显示面板补充说明文本 = Label(panel, "成绩显示面板补充说明文本", "", {0, -110}, {900, 160});
+    OnClick(MakeButton(panel, "Btn_CloseScores", "关闭", {0, -260}, {200, 70}),
+            [] { Toggle(Computer()->成绩显示面板, false); });
+}
+
+// The exam-preparation site: membership, the tip, the mastered count, practice, mock exams,
+// registration and the score query.
+void BuildExamSite(GameObject* window, ComputerPanelManager* c) {
+    GameObject* site = Panel(window, "考公万事屋面板", {0, -50}, {1560, 840}, false);
+    c->考公万事屋面板 = site;
+    Label(site, "Title", "考公万事屋", {-560, 370}, {360, 60});
+    c->会员头像 = Panel(site, "会员头像", {-200, 370}, {60, 60})->GetComponent<engine::Image>();
+    c->普通头像 = "Sprites/普通头像";
+    c->vip头像 = "Sprites/vip头像";
+    c->会员名 = Label(site, "会员名", "普通会员168", {20, 370}, {320, 60});
+    GameObject* left = Panel(site, "会员剩余时间展示", {300, 370}, {240, 60}, false);
+    c->会员剩余时间展示 = left;
+    Label(left, "Text", "", {0, 0}, {240, 60});
+    OnClick(MakeButton(site, "Btn_Back", "返回桌面", {640, 370}, {220, 70}),
+            [] { Toggle(Computer()->考公万事屋面板, false); });
+
+    c->小贴士文本 = Label(site, "小贴士文本", "", {0, 270}, {1400, 90});
+    Label(site, "MasteredCaption", "已掌握题量", {-500, 170}, {260, 60});
+    c->已掌握题量文本 = Label(site, "已掌握题量文本", "0", {-300, 170}, {160, 60});
+    Label(site, "ForgetCaption", "下回合会忘掉", {100, 170}, {280, 60});
+    c->自遗忘题量文本 = Label(site, "自遗忘题量文本", "0", {320, 170}, {160, 60});
+
+    OnClick(MakeButton(site, "Btn_在线做题", "在线做题", {-400, 40}, {300, 90}), [] { Computer()->在线做题按钮(); });
+    c->在线做题次数文本 = Label(site, "在线做题次数文本", "", {-400, -30}, {300, 40});
+    c->在线做题体力消耗文本 = Label(site, "在线做题体力消耗文本", "", {-400, -70}, {300, 50});
+    OnClick(MakeButton(site, "Btn_模拟考试", "模拟考试", {400, 40}, {300, 90}), [] { Computer()->模拟考试按钮(); });
+    c->模拟考试次数文本 = Label(site, "模拟考试次数文本", "", {400, -50}, {300, 50});
+
+    c->报名考公时间文本 = Label(site, "报名考公时间文本", "", {-200, -190}, {1000, 70});
+    c->考公报名按钮 = MakeButton(site, "考公报名按钮", "报名考试", {550, -190}, {240, 80});
+    c->成绩查询提示文本 = Label(site, "成绩查询提示文本", "本轮考试成绩还无法查询成绩", {-200, -300}, {1000, 70});
+    Button* query = MakeButton(site, "成绩查询按钮", "查询成绩", {550, -300}, {240, 80});
+    query->gameObject()->SetActive(false);
+    c->成绩查询按钮 = query;
+    OnClick(query, [] {
+        ComputerPanelManager* pc = Computer();
+        pc->更新成绩显示面板();
+        Toggle(pc->成绩显示面板, true);
+    });
+    BuildScorePanel(site, c);
+}
+
+// The classroom at the senior high school and the interview desk at the government centre.
+void BuildExamDesks() {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    npc::Place<NPC_Classroom>(maps->HighSchool.get(), "NPC_教室", 4.5f);
+    if (auto* desk = npc::Place<NPC_Interview>(maps->GovernmentCenter.get(), "NPC_Interview", -6.5f)) {
+        desk->gameObject()->SetActive(false);  // the round's placement shows it on the interview rounds
+        A2_SceneObjectManager::Instance()->_NPC_Interview = desk->gameObject();
+    }
+}
+
+}  // namespace
+
+void BuildCivilService(SceneContext&, GameObject* computerWindow) {
+    ComputerPanelManager* c = Computer();
+    if (!computerWindow) {
+        engine::Log::Error("CareersExamBuilder: 没有电脑窗口, 考公万事屋未建");
+    } else {
+        if (GameObject* desk = computerWindow->FindChild("桌面"))
+            OnClick(MakeButton(desk, "Btn_考公万事屋", "考公万事屋", {-450, 320}), [] {
+                ComputerPanelManager* pc = Computer();
+                Toggle(pc->考公万事屋面板, true);
+                pc->考公万事屋面板数据更新的函数();
+            });
+        BuildExamSite(computerWindow, c);
+    }
+    BuildExamDesks();
+}
+
+}  // namespace game::careers
