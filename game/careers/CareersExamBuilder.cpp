@@ -91,7 +91,7 @@ void BuildExamSite(GameObject* window, ComputerPanelManager* c) {
 // The classroom at the senior high school and the interview desk at the government centre.
 void BuildExamDesks() {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
-    npc::Place<NPC_Classroom>(maps->HighSchool.get(), "NPC_教室", 4.5f);
+    npc::Place<NPC_Classroom>(maps->HighSchool.get(), "NPC_教室", 2.0f);
     if (auto* desk = npc::Place<NPC_Interview>(maps->GovernmentCenter.get(), "NPC_Interview", -6.5f)) {
         desk->gameObject()->SetActive(false);  // the round's placement shows it on the interview rounds
         A2_SceneObjectManager::Instance()->_NPC_Interview = desk->gameObject();

@@ -278,6 +278,8 @@ private:
     void ShowProgressPictures();
     // The names the exam and job trees call and set.
     static void RegisterTreeBindings(engine::TreeBindings& bindings);
+    void NewsOncePerDay(int kind, const std::string& title);
+    std::vector<std::string> newsSent_;  // "title|date" of the exam news sent in this scene
     void RefreshForgetAmount();
     void RefreshPracticeCost();
 };

@@ -43,15 +43,23 @@ std::string Today() {
     return Num(r->Year) + "年" + Num(r->Mon) + "月" + Num(r->Day) + "日";
 }
 
-// A news kind of the exam goes out once a day, and never to a civil servant.
-void NewsOncePerDay(int kind, const std::string& title) {
+}  // namespace
+
+// A news kind of the exam goes out once a day, and never to a civil servant. The phone files the
+// record a moment after the call, so what was sent but not filed yet counts too.
+void ComputerPanelManager::NewsOncePerDay(int kind, const std::string& title) {
     if (Employed()) return;
     PhoneManager* phone = PhoneManager::Instance();
     const std::string today = Today();
     for (const 新闻信息数据& n : phone->新闻信息DataListT)
         if (n.新闻标题 == title && n.新闻时间 == today) return;
+    const std::string sent = title + "|" + today;
+    if (std::find(newsSent_.begin(), newsSent_.end(), sent) != newsSent_.end()) return;
+    newsSent_.push_back(sent);
     phone->CreateNews(kind);
 }
+
+namespace {
 
 constexpr const char* kTips[8] = {
     "考公的路上或许会遇到许多挑战，但每一个努力的日子都是在为成功积累力量。相信自己，坚持下去！",
