@@ -49,6 +49,8 @@ protected:
         return s;
     }
     std::string Sleep() {
+        // A round's talk may end in the value-change window; the player closes it first.
+        for (int i = 0; i < 3 && Open("WINDOWS_2_Return"); ++i) Do("p 确定");
         std::string s = Do("t NPC_Bed");  // scripts still name things by id
         EXPECT_TRUE(Has(s, "睡觉")) << s;
         Do("p 睡觉");
