@@ -3,6 +3,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/phone/IconGreenPointManager.h"
 #include "game/phone/PhoneManager.h"
+#include "game/phone/PhoneShopBuilder.h"
 #include "game/story/DialogManager.h"
 #include "game/scenes/Layout.h"
 
@@ -238,6 +239,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildPhoneShell(ctx);
     BuildNews();
     BuildChat();
+    BuildShopAndTakeaway();
     BuildCloseButton();
 }
 

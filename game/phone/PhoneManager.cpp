@@ -431,16 +431,6 @@ void PhoneManager::新闻信息初始化(const std::string& _新闻tag, const st
         });
 }
 
-// ---- Online shop (built with the shop) ----
-
-void PhoneManager::随机刷新商品_纵向() {
-    engine::NotBuiltYet("PhoneManager.随机刷新商品_纵向");
-}
-
-void PhoneManager::拼多多已购买物品到货() {
-    engine::NotBuiltYet("PhoneManager.拼多多已购买物品到货");
-}
-
 engine::GameObject* PhoneManager::FindDeepChild(engine::GameObject* parent, const std::string& name) {
     if (!parent) return nullptr;
     for (const auto& child : parent->children())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "game/phone/PhoneShop.h"
 
 // One unread dot: the app it belongs to ("微信", "新闻", "备忘录") and, for chat, the friend's dot tag.
 struct 是否存在消息绿点 {
@@ -121,8 +122,35 @@ public:
     std::string NewsIcon_Games, NewsIcon_Design, NewsIcon_MovingBricks, NewsIcon_Weather, NewsIcon_Notice,
         NewsIcon_publicStore, NewsIcon_设计角;
 
+    // Online shop: pages, the detail page's parts and values, the shelf, the goods, pending deliveries.
+    engine::Ref<engine::Image> 详情页图标;
+    engine::Ref<engine::Text> 详情页商品名称, 详情页商品价格, 详情页商品介绍, 详情页商品其他趣味介绍;
+    engine::Ref<engine::Button> 减少数量按钮, 增加数量按钮, 购买按钮;
+    engine::Ref<engine::InputField> 详情页数量输入框文本;
+    int 当前输入购买数量 = 0;
+    int 当前物品单价 = 0;
+    int 最大购买数量 = 0;
+    int 购买当前所选商品所需总价 = 0;
+    engine::Ref<engine::GameObject> 临时卖场父级;
+    std::vector<拼多多商品> 拼多多商品ListT = std::vector<拼多多商品>(phone_shop::Goods().size());  // goods order
+    std::vector<拼多多购买物品暂存类> 拼多多购买物品暂存类ListT;
+    // The good of a key, or null.
+    拼多多商品* 商品(const std::string& key);
+
+    // Takeaway: its page, the meals ordered in the whole game, the five offers in table order.
+    int 点外卖次数 = 0;
+    std::vector<饿团套餐> 饿团套餐ListT = std::vector<饿团套餐>(phone_shop::TakeawayOffers().size());
+    饿团套餐* 套餐(const std::string& prefix);
+
     std::string SaveTypeName() const override { return "PhoneManager"; }
     void DeclareSavedFields(engine::SaveFields& f) override {
+        f.Field("拼多多购买物品暂存类ListT", 拼多多购买物品暂存类ListT);
+        f.Field("点外卖次数", 点外卖次数);
+        const auto& goods = phone_shop::Goods();
+        for (size_t i = 0; i < goods.size(); ++i) {
+            f.Field(std::string(goods[i].key) + "拥有数量", 拼多多商品ListT[i].拥有数量);
+            f.Field(std::string(goods[i].key) + "最大拥有数量", 拼多多商品ListT[i].最大拥有数量);
+        }
         f.Field("好友名称DataListT", 好友名称DataListT);
         f.Field("微信对话DataListT", 微信对话DataListT);
         f.Field("新闻信息DataListT", 新闻信息DataListT);
@@ -190,14 +218,29 @@ public:
     // The sprite of a news-icon field name ("NewsIcon_Games" ...), empty for an unknown name.
     std::string NewsIconSprite(const std::string& field) const;
 
+    // Online shop.
+    void 刷新拼多多首页商品信息和状态();
+    void 刷新拼多多商品详情页信息(const std::string& 商品名);
+    void 更改购买数量(int 每次变更数量);
+    void 拼多多购买物品手动输入数量();
+    void 打开拼多多页面滑动条置顶();
+    void Add拼多多购买物品暂存信息(const std::string& _物品名称, int _物品数量);
     void 随机刷新商品_纵向();
     void 拼多多已购买物品到货();
+
+    // Takeaway.
+    void 刷新饿团首页信息();
+    void 饿团购买外卖(const std::string& 外卖名);
+    void 饿团购买奶茶(const std::string& 奶茶名);
 
     // The first descendant named `name`: a direct child first, otherwise depth-first through
     // each child's subtree in child order; null when there is none.
     static engine::GameObject* FindDeepChild(engine::GameObject* parent, const std::string& name);
 
 private:
+    void BuyShownGood(const std::string& key);
+    void Deliver(const phone_shop::Good& good, int n);
+    void AfterMeal();
     void SetPhoneDot(bool shown);
     void RestoreChats();
     void PressFriendEntry(engine::GameObject* entry, const std::string& tag, engine::GameObject* panel);
