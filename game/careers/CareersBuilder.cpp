@@ -4,6 +4,7 @@
 
 #include "game/careers/CareersExamBuilder.h"
 #include "game/careers/ComputerPanelManager.h"
+#include "game/careers/StudioBuilder.h"
 #include "game/core/Ui_Manager.h"
 #include "game/scenes/Layout.h"
 
@@ -368,6 +369,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildComputerWindow(ctx, computer, ui);
     BuildCivilService(ctx, ui->WINDOWS_11_Computer.get());
     BuildSalesReport(ctx, ui);
+    BuildStudio(ctx);
 
     // The works sell once a round, when the round statistics are closed.
     if (ui->WINDOWS_19)

@@ -918,10 +918,46 @@ void ComputerPanelManager::TakeOrder(GameObject* item, const 订单数据存储&
     TaskManager::Instance()->修改任务数据并检测是否完成任务("8", 1);
 }
 
-void ComputerPanelManager::GiveOrderToStaff(GameObject* /*item*/, const 订单数据存储& /*order*/) {
+void ComputerPanelManager::GiveOrderToStaff(GameObject* item, const 订单数据存储& order) {
     UiWorkingRoomManager* studio = UiWorkingRoomManager::Instance();
-    // Desks get their designers with the studio's staff; until then no desk has one.
-    Toast(studio->BoolRentUIWorkingRoom == 0 ? "你还没有工作室,没有员工可以安排" : "没有员工可以安排");
+    bool anyone = false, allBusy = true;
+    for (const Workstation& d : studio->Workstations) {
+        anyone = anyone || d._StateIndex == 1;
+        allBusy = allBusy && d._OrderState == 1;
+    }
+    if (!anyone) {
+        Toast(studio->BoolRentUIWorkingRoom == 0 ? "你还没有工作室,没有员工可以安排" : "没有员工可以安排");
+        return;
+    }
+    // Entries left from an earlier opening would still act for their own order.
+    studio->CloseOrderSelectStaff();
+    engine::Ref<ComputerPanelManager> self(this);
+    engine::Ref<GameObject> itemRef(item);
+    for (int k = 1; k <= UiWorkingRoomManager::kDesks; ++k) {
+        const Workstation& d = studio->Workstations[static_cast<size_t>(k - 1)];
+        if (d._StateIndex != 1 || d._OrderState != 0) continue;
+        game::SetShown(studio->OrderSelectStaff_Panel, true);
+        GameObject* entry = studio->添加员工选择条目(UiWorkingRoomManager::DeskName(k));
+        if (!entry) continue;
+        for (const char* name : {"OrderTargetTime", "OrderTargetScore", "OrderGet"})
+            SetLabel(entry, name, ReadText(item, name));
+        engine::Ref<GameObject> entryRef(entry);
+        if (auto* b = PhoneManager::FindDeepChild(entry, "DoOrder"))
+            if (auto* button = b->GetComponent<engine::Button>())
+                button->onClick.AddListener([self, itemRef, entryRef, order] {
+                    if (!self || !entryRef) return;
+                    if (!itemRef) {
+                        // The order left the board meanwhile: the entry goes with it.
+                        Toast("这个订单已经不在接单平台上了");
+                        engine::Destroy(entryRef.get());
+                        return;
+                    }
+                    if (ReadLabel(entryRef.get(), "AbilityNum") < order.目标评分) return;
+                    self->RemoveOrderRecord(order.订单编号);
+                    engine::Destroy(itemRef.get());
+                });
+    }
+    if (allBusy) Toast("所有员工都已经安排有订单了");
 }
 
 void ComputerPanelManager::ShowOrderProgress() {

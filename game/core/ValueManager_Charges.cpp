@@ -27,11 +27,7 @@ void ValueManager::UpdateNextMonthFixedCharges() {
     PlantingManager* farm = PlantingManager::Instance();
     int total = 房租;
     total = engine::SaturatingAdd(total, studio->UiWorkingRoomRent);
-    for (int salary : {studio->Workstation1ReallySalaryNum, studio->Workstation2ReallySalaryNum,
-                       studio->Workstation3ReallySalaryNum, studio->Workstation4ReallySalaryNum,
-                       studio->Workstation5ReallySalaryNum, studio->Workstation6ReallySalaryNum,
-                       studio->Workstation7ReallySalaryNum, studio->Workstation8ReallySalaryNum})
-        total = engine::SaturatingAdd(total, salary);
+    for (const Workstation& desk : studio->Workstations) total = engine::SaturatingAdd(total, desk.ReallySalaryNum);
     total = engine::SaturatingAdd(total, farm->P2_FarmlandRentMoney);
     total = engine::SaturatingAdd(total, farm->P3_FarmlandRentMoney);
     total = engine::SaturatingAdd(total, farm->P4_FarmlandRentMoney);

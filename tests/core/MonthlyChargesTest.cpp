@@ -27,8 +27,8 @@ TEST_F(MonthlyChargesTest, TotalSumsRentsAndSalaries) {
     vm->UpdateNextMonthFixedCharges();
     EXPECT_EQ(vm->NextMonthFixedCharges, 800) << "no studio, no staff, no plots: the home rent alone";
     studio->UiWorkingRoomRent = 3000;
-    studio->Workstation1ReallySalaryNum = 2000;
-    studio->Workstation8ReallySalaryNum = 2500;
+    studio->Workstations[0].ReallySalaryNum = 2000;
+    studio->Workstations[7].ReallySalaryNum = 2500;
     farm->P2_FarmlandRentMoney = 100;
     farm->P3_FarmlandRentMoney = 200;
     farm->P4_FarmlandRentMoney = 1500;
