@@ -17,9 +17,10 @@ public:
 
     // The desk number (1..8) of an object named "NPC_Workstation1".."NPC_Workstation8", else 0.
     static int DeskOfObject(const std::string& objectName);
+    // What a touch of desk 1..8 opens, by the desk's state.
+    void OnTouch(int desk);
 
 private:
-    void OnTouch(int desk);
     void OpenApplicants(int desk);
     void OpenStaffPanel(int desk);
 };
