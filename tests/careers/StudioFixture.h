@@ -13,6 +13,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/story/DialogManager.h"
+#include "game/town/MapsSwitchManager.h"
 
 class StudioFixture : public GameFixture {
 protected:
@@ -98,6 +99,10 @@ protected:
     static void Press(const engine::Ref<engine::Button>& b) {
         ASSERT_TRUE(b);
         ASSERT_TRUE(b->Press()) << b->gameObject()->name;
+    }
+    // An object of the studio place, shown or not.
+    static engine::GameObject* InStudio(const std::string& name) {
+        return Child(MapsSwitchManager::Instance()->UiWorkingRoom.get(), name);
     }
     Workstation& Desk(int k) { return studio->Workstations[static_cast<size_t>(k - 1)]; }
 

@@ -15,7 +15,7 @@ protected:
     bool ChoiceOpen() { return Window7() && Window7()->activeSelf(); }
     std::string Option1() { return ui->WINDOWS_7_Options1_Text->text; }
     NPC_PropertyPhone* Phone() {
-        GameObject* o = GameObject::Find(NPC_PropertyPhone::kObjectName);
+        GameObject* o = InStudio(NPC_PropertyPhone::kObjectName);
         return o ? o->GetComponent<NPC_PropertyPhone>() : nullptr;
     }
 };

@@ -9,7 +9,7 @@ using engine::GameObject;
 class StudioStaffTest : public StudioFixture {
 protected:
     NPC_Workstation* DeskObject(int k) {
-        GameObject* o = GameObject::Find("NPC_Workstation" + std::to_string(k));
+        GameObject* o = InStudio("NPC_Workstation" + std::to_string(k));
         return o ? o->GetComponent<NPC_Workstation>() : nullptr;
     }
     // Touches an empty desk and presses the hire button of the card at `card`, drawing `roll`.
