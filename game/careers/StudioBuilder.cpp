@@ -183,14 +183,15 @@ void BuildStaffPanel(SceneContext& ctx, UiWorkingRoomManager* s, Ui_Manager* ui)
     s->ConfirmDismissal = confirm;
 }
 
-// The staff-selection list over the order board; its close control empties it.
-void BuildOrderSelection(UiWorkingRoomManager* s, Ui_Manager* ui) {
+// The staff-selection list, drawn right over the computer window and its order board; its close
+// control empties it.
+void BuildOrderSelection(SceneContext& ctx, UiWorkingRoomManager* s, Ui_Manager* ui) {
     GameObject* computer = ui->WINDOWS_11_Computer.get();
-    if (!computer) {
-        engine::Log::Error("StudioBuilder: 没有电脑窗口, 员工选择列表不建");
-        return;
+    GameObject* panel = Panel(ctx.canvas, "OrderSelectStaff_Panel", {0, -50}, {1400, 800}, false);
+    if (computer && computer->parent() == ctx.canvas) {
+        const int at = computer->transform().GetSiblingIndex();
+        panel->transform().SetSiblingIndex(at + 1);
     }
-    GameObject* panel = Panel(computer, "OrderSelectStaff_Panel", {0, -50}, {1400, 800}, false);
     s->OrderSelectStaff_Panel = panel;
     Label(panel, "Title", "把订单交给哪位员工？", {-300, 340}, {600, 60});
     OnClick(MakeButton(panel, "Btn_Close", "关闭", {600, 340}, {160, 70}),
@@ -290,7 +291,7 @@ void BuildStudio(SceneContext& ctx) {
     BuildDailyBoard(ctx, s, ui);
     BuildApplicantList(ctx, s, ui);
     BuildStaffPanel(ctx, s, ui);
-    BuildOrderSelection(s, ui);
+    BuildOrderSelection(ctx, s, ui);
     BuildStudioPlace(s);
     StackUnderTalk(ctx, ui,
                    {s->Panel_ActiveUiWorkingRoom.get(), ui->WINDOWS_21.get(), s->Panel_RecruitmentList.get(),
