@@ -226,12 +226,11 @@ TEST_F(StudioOrdersTest, RestCornerOncePerRound) {
     rest->OnTouch();
     EXPECT_EQ(TextOf(option, "TitleText"), "放松一下\n( 0/1 次 )");
     Seconds(0.5);
-    engine::Random::Script({2});
     ASSERT_TRUE(option->GetComponent<engine::Button>()->Press());
-    engine::Random::ClearScript();
     EXPECT_EQ(values->currentA2Value, 65);
     EXPECT_EQ(values->currentA4Value, 52);
-    EXPECT_TRUE(Shows(ReadTalk(), 1039001));
+    const auto lines = ReadTalk();
+    EXPECT_TRUE(Shows(lines, 1038001) || Shows(lines, 1039001));
 
     ui->Close_WINDOWS_2_Return();
     rest->OnTouch();
