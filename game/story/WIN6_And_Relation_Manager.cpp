@@ -14,6 +14,10 @@
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/DelayedExecutionManager.h"
+#include "game/core/PlanWindowsManager.h"
 
 using W = WIN6_And_Relation_Manager;
 
@@ -242,8 +246,17 @@ void W::Update_WIN6_Info(const std::string& NPCname) {
     wire(WIN6_Btn_Gift, &W::OnGift);
     const bool dating = c->male ? Favour(*c) > 70 : this->*c->relation == 1;
     if (dating) wire(WIN6_Btn_Dating, &W::OnDating);
-    // The marriage button and its handler belong to the confession and marriage rules.
-    if (Favour(*c) == 99 && WIN6_Btn_Marry) WIN6_Btn_Marry->gameObject()->SetActive(true);
+    if (Favour(*c) != 99 || !WIN6_Btn_Marry) return;
+    WIN6_Btn_Marry->gameObject()->SetActive(true);
+    if (c->male) {
+        // Whether his story has come this far is judged when the panel opens.
+        const bool storyDone = EventAndStoryManager::Instance()->Event_Hetongxue_10_Judger == 2;
+        WIN6_Btn_Marry->onClick.AddListener([self, storyDone] {
+            if (self) self->OnSwornFriendship(storyDone);
+        });
+    } else {
+        wire(WIN6_Btn_Marry, &W::OnMarry);
+    }
 }
 
 bool W::Busy(const Character& c, bool dateButton) {
@@ -392,13 +405,270 @@ void W::PlayerBoolReation() {
     }
 }
 
+// ---- Marriage and sworn friendship ---------------------------------------------------------
+
+bool W::小花结婚条件() {
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    const int cash = ValueManager::Instance()->currentA1Value;
+    if (小花结婚条件序号 == 1) return store->房子等级 >= 1 && cash >= 50000;
+    if (小花结婚条件序号 == 2) return store->房子等级 >= 2 && store->车子等级 >= 2 && cash >= 50000;
+    return false;
+}
+
+bool W::艾薇结婚条件() {
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (艾薇结婚条件序号 == 1) return store->房子等级 == 3 && store->车子等级 == 3;
+    if (艾薇结婚条件序号 == 2) return store->房子等级 >= 1 && store->车子等级 >= 1;
+    return false;
+}
+
+void W::ConfirmLastStep(const std::string& title, const std::string& stay, std::function<void()> confirm) {
+    Ui_Manager* ui = Ui_Manager::Instance();
+    ui->Show_WINDOWS_7();
+    if (ui->WINDOWS_7_Title) ui->WINDOWS_7_Title->text = title;
+    if (engine::Button* yes = ui->WINDOWS_7_Options1.get()) {
+        yes->gameObject()->SetActive(true);
+        if (ui->WINDOWS_7_Options1_Text) ui->WINDOWS_7_Options1_Text->text = "确认!";
+        yes->onClick.AddListener(std::move(confirm));
+    }
+    if (engine::Button* no = ui->WINDOWS_7_Options2.get()) {
+        no->gameObject()->SetActive(true);
+        if (ui->WINDOWS_7_Options2_Text) ui->WINDOWS_7_Options2_Text->text = stay;
+        no->onClick.AddListener([] { Ui_Manager::Instance()->Hide_WINDOWS_7(); });
+    }
+}
+
+void W::OnMarry(const std::string& name) {
+    const Character* c = Find(name);
+    if (!c || c->male) return;
+    const bool xiaohua = name == "小花";
+    if (xiaohua ? 小花结婚条件() : 艾薇结婚条件()) {
+        engine::Ref<W> self(this);
+        ConfirmLastStep("结婚会立即<color=red>进入游戏结局</color>,是否现在求婚?\n<color=red>(结局后,下次游戏将从头开始)",
+                        "再筹划筹划", [self, c] {
+                            if (!self) return;
+                            Ui_Manager::Instance()->Hide_WINDOWS_7();
+                            self.get()->*c->relation = 2;
+                            self->Favour(*c) = 100;
+                            DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
+                            const bool x = std::string(c->name) == "小花";
+                            DialogueSystemManagerNew::StartTree(
+                                x ? trees->小花对话Controller.get() : trees->艾薇对话Controller.get(),
+                                x ? "小花结婚" : "艾薇结婚");
+                        });
+        return;
+    }
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    if ((xiaohua ? story->Event_Xiaohua_7_Judger : story->Event_Aiwei_7_Judger) != 2) {
+        Toast(xiaohua ? "你对小花家庭背景还不够了解(前置故事未触发)" : "你对艾薇家庭背景还不够了解(前置故事未触发)");
+        return;
+    }
+    // What is still missing for the condition that applies.
+    const int condition = xiaohua ? 小花结婚条件序号 : 艾薇结婚条件序号;
+    DialogManager* dm = DialogManager::Instance();
+    if (condition == 2) dm->Play(xiaohua ? 4021001_row : 2024001_row);
+    else if (condition == 1) dm->Play(xiaohua ? 4022001_row : 2023001_row);
+}
+
+void W::OnSwornFriendship(bool storyDone) {
+    if (!storyDone) return Toast("你未了解何同学当前困境(前置故事未触发)");
+    if (ValueManager::Instance()->currentA1Value < 何同学患难之交所需金钱)
+        return Toast("他还缺<color=red>" + std::to_string(何同学患难之交所需金钱) + "块钱</color>,你似乎帮不上忙");
+    engine::Ref<W> self(this);
+    ConfirmLastStep("该操作会立即<color=red>进入游戏结局</color>,是否进行?\n<color=red>(结局后,下次游戏将从头开始)",
+                    "再等等", [self] {
+                        if (!self) return;
+                        Ui_Manager::Instance()->Hide_WINDOWS_7();
+                        self->HetongxueRelation = 2;
+                        ValueManager::Instance()->HetongxueFavorability = 100;
+                        DialogueSystemManagerNew::StartTree(
+                            DialogueSystemManagerNew::Instance()->何同学对话Controller.get(), "何同学患难之交");
+                    });
+}
+
 // ---- Phone friendship ------------------------------------------------------------------------
 
-void W::AddAiweiChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddAiweiChatFriends"); }
-void W::AddXiaohuaChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddXiaohuaChatFriends"); }
-void W::AddHetongxueChatFriends() { engine::NotBuiltYet("WIN6_And_Relation_Manager.AddHetongxueChatFriends"); }
-void W::UpdateChatRelation() { engine::NotBuiltYet("WIN6_And_Relation_Manager.UpdateChatRelation"); }
+namespace {
+
+using Entry = engine::Ref<engine::GameObject> PhoneManager::*;
+
+// A reply button of a first message: the player's line and, a second later, the friend's answer.
+struct FirstReply {
+    const char* button;
+    const char* label;
+    const char* reply;
+    const char* followUp;  // null: none
+};
+
+struct PhoneFriend {
+    const char* name;
+    bool A2_SceneObjectManager::*flag;
+    const char* planOption;
+    DialogRow chain;
+    Entry entry, panel;
+    std::string PhoneManager::*head;
+    const char* dotTag;
+    bool PhoneManager::*dailyButtons;
+    const char* gender;
+    int ValueManager::*favour;
+    std::vector<const char*> firstMessages;
+    std::vector<FirstReply> replies;
+};
+
+enum { kXiaohua, kAiwei, kHetongxue };
+
+const std::vector<PhoneFriend>& PhoneFriends() {
+    static const std::vector<PhoneFriend> friends = {
+        {"小花", &A2_SceneObjectManager::BoolChatFriend_xiaohua, "Plan2_1", 4011001_row, &PhoneManager::ChatFriend_Xiaohua,
+         &PhoneManager::ChatMessagePanel_Xiaohua, &PhoneManager::ChatFriendHeadImage_Xiaohua, "小花好友列表消息绿点",
+         &PhoneManager::BoolChatXiaohuaDailyBtnShow, "女", &ValueManager::XiaohuaFavorability,
+         {"有什么好事要想到我哦"},
+         {{"Button1", "回复：  会的", "会的~", "这还差不多"},
+          {"Button2", "回复：  倒霉事就先想到你", "有倒霉事第一时间想到你~", "好你个二狗!  这么多年真是一点没变"}}},
+        {"艾薇", &A2_SceneObjectManager::BoolChatFriend_aiwei, "Plan2_2", 2016001_row, &PhoneManager::ChatFriend_AiWei,
+         &PhoneManager::ChatMessagePanel_AiWei, &PhoneManager::ChatFriendHeadImage_Aiwei, "艾薇好友列表消息绿点",
+         &PhoneManager::BoolChatAiweiDailyBtnShow, "女", &ValueManager::AiweiFavorability,
+         {"好了,添加成功了", "以后有什么事我就手机联系你咯?"},
+         {{"Button1", "回复：  没事也可以多联系我", "嗯嗯,没事也可以多联系我的", "hhh~"}}},
+        {"何同学", &A2_SceneObjectManager::BoolChatFriend_Hetongxue, "Plan2_4", 5000001_row,
+         &PhoneManager::ChatFriend_Hetongxue, &PhoneManager::ChatMessagePanel_Hetongxue,
+         &PhoneManager::ChatFriendHeadImage_Hetongxue, "何同学好友列表消息绿点", &PhoneManager::BoolChatHetongxueDailyBtnShow,
+         "男", &ValueManager::HetongxueFavorability, {"行了,加上了"}, {{"Button1", "回复：  ok,回聊", "ok,回聊", nullptr}}},
+    };
+    return friends;
+}
+
+engine::Text* TextOf(engine::GameObject* o) {
+    if (!o) return nullptr;
+    if (auto* t = o->GetComponent<engine::Text>()) return t;
+    return o->transform().childCount() > 0 ? o->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>()
+                                           : nullptr;
+}
+
+void Later(float seconds, std::function<void()> step, const engine::Object* owner) {
+    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance()) d->ExecuteWithDelay(seconds, std::move(step), owner);
+}
+
+}  // namespace
+
+void W::AddChatFriend(int which) {
+    const PhoneFriend& f = PhoneFriends()[static_cast<size_t>(which)];
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    if (ValueManager::Instance()->*f.favour <= 0 || store->*f.flag) return;
+    store->*f.flag = true;
+    PhoneManager* phone = PhoneManager::Instance();
+    if (engine::GameObject* option =
+            PhoneManager::FindDeepChild(PlanWindowsManager::Instance()->PlanOptionsParent.get(), f.planOption))
+        option->SetActive(true);
+    else
+        engine::Log::Warning(std::string("WIN6_And_Relation_Manager: 睡前计划里没有 ") + f.planOption);
+    if (which == kXiaohua) TaskManager::Instance()->创建任务("42");
+    DialogManager::Instance()->Play(f.chain);
+    phone->*f.entry = phone->AddNewFriend(f.name, f.dotTag, phone->*f.head, phone->*f.panel);
+    bool listed = false;
+    for (const auto& r : phone->好友名称DataListT) listed = listed || r.好友名称 == f.name;
+    if (!listed) phone->Add好友名称Data(f.name);
+
+    for (const char* m : f.firstMessages)
+        phone->CreateChatMessage((phone->*f.entry).get(), f.dotTag, phone->*f.head, (phone->*f.panel).get(), m);
+    engine::GameObject* panel = (phone->*f.panel).get();
+    for (const FirstReply& r : f.replies) {
+        engine::GameObject* o = PhoneManager::FindDeepChild(panel, r.button);
+        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
+        if (!b) {
+            engine::Log::Warning(std::string("WIN6_And_Relation_Manager: 聊天面板缺少按钮 ") + r.button);
+            continue;
+        }
+        o->SetActive(true);
+        if (o->transform().childCount() > 0)
+            if (engine::Text* t = TextOf(o->transform().GetChild(0)->gameObject())) t->text = r.label;
+        b->onClick.RemoveAllListeners();
+        engine::Ref<W> self(this);
+        b->onClick.AddListener([self, which, r] {
+            if (!self) return;
+            const PhoneFriend& pf = PhoneFriends()[static_cast<size_t>(which)];
+            PhoneManager* p = PhoneManager::Instance();
+            PhoneManager::Instance()->HideChatPanelBtn((p->*pf.panel).get());
+            p->CreateChatMessage_Reply((p->*pf.panel).get(), r.reply);
+            p->*pf.dailyButtons = true;
+            if (!r.followUp) return;
+            const std::string text = r.followUp;
+            Later(1, [which, text] {
+                const PhoneFriend& f2 = PhoneFriends()[static_cast<size_t>(which)];
+                PhoneManager* ph = PhoneManager::Instance();
+                ph->CreateChatMessage((ph->*f2.entry).get(), f2.dotTag, ph->*f2.head, (ph->*f2.panel).get(), text);
+            }, self.get());
+        });
+    }
+}
+
+void W::AddXiaohuaChatFriends() { AddChatFriend(kXiaohua); }
+void W::AddAiweiChatFriends() { AddChatFriend(kAiwei); }
+void W::AddHetongxueChatFriends() { AddChatFriend(kHetongxue); }
+
+std::string W::updateChatFriendsFavorability(const std::string& 性别, int _Favorability) {
+    const bool male = 性别 == "男";
+    if (!male && 性别 != "女") return "";
+    const int F = _Favorability;
+    int band = -1;
+    if (F == 0) band = 0;
+    else if (F >= 1 && F <= 15) band = 1;
+    else if (F >= 16 && F <= 40) band = 2;
+    else if (F >= 41 && F <= 70) band = 3;
+    else if (F >= 71 && F <= 99) band = 4;
+    else if (F == 100) band = 5;
+    const char* name = StageName(male, band);
+    return name ? name : "";
+}
+
+void W::UpdateChatRelation() {
+    PhoneManager* phone = PhoneManager::Instance();
+    for (int which : {kAiwei, kXiaohua, kHetongxue}) {
+        const PhoneFriend& f = PhoneFriends()[static_cast<size_t>(which)];
+        engine::GameObject* entry = (phone->*f.entry).get();
+        if (!entry || entry->transform().childCount() < 2) continue;
+        const int F = ValueManager::Instance()->*f.favour;
+        if (engine::Text* t = TextOf(entry->transform().GetChild(1)->gameObject()))
+            t->text = "好感度： " + std::to_string(F) + "\n关系： " + updateChatFriendsFavorability(f.gender, F);
+    }
+    if (engine::GameObject* aHua = phone->ChatFriend_aHua.get()) aHua->transform().SetSiblingIndex(9999);
+}
 
 void W::微信好友随机主动发微信消息给你() {
-    engine::NotBuiltYet("WIN6_And_Relation_Manager.微信好友随机主动发微信消息给你");
+    engine::Ref<W> self(this);
+    Later(3, [self] {
+        if (!self) return;
+        ValueManager* v = ValueManager::Instance();
+        A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+        auto at = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); };
+        DialogManager* dm = DialogManager::Instance();
+        // Each draw picks a message; one whose place the character is not at this round sends nothing.
+        if (v->XiaohuaFavorability >= 5) {
+            switch (engine::Random::Range(0, 5)) {
+                case 0: dm->StartParallelChat("小花", 1076001_row); break;
+                case 1: if (at(store->_NPC_Xiaohua_Hometown)) dm->StartParallelChat("小花", 1077001_row); break;
+                case 2: dm->StartParallelChat("小花", 1078001_row); break;
+                case 3: if (at(store->_NPC_Xiaohua_hospital)) dm->StartParallelChat("小花", 1079001_row); break;
+                default: if (at(store->_NPC_Xiaohua_market)) dm->StartParallelChat("小花", 1080001_row); break;
+            }
+        }
+        if (v->AiweiFavorability >= 5) {
+            switch (engine::Random::Range(0, 5)) {
+                case 0: dm->StartParallelChat("艾薇", 1081001_row); break;
+                case 1: if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1082001_row); break;
+                case 2: if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1083001_row); break;
+                case 3: if (at(store->_NPC_aiwei_governmentCenter)) dm->StartParallelChat("艾薇", 1084001_row); break;
+                default: dm->StartParallelChat("艾薇", 1085001_row); break;
+            }
+        }
+        if (v->HetongxueFavorability >= 5 && EventAndStoryManager::Instance()->Event_Hetongxue_8_Judger == 0) {
+            switch (engine::Random::Range(0, 5)) {
+                case 0: if (at(store->_NPC_何同学_学校)) dm->StartParallelChat("何同学", 1086001_row); break;
+                case 1: if (at(store->_NPC_何同学_集市)) dm->StartParallelChat("何同学", 1087001_row); break;
+                case 2: if (at(store->_NPC_何同学_网咖)) dm->StartParallelChat("何同学", 1088001_row); break;
+                case 3: dm->StartParallelChat("何同学", 1089001_row); break;
+                default: dm->StartParallelChat("何同学", 1090001_row); break;
+            }
+        }
+    }, this);
 }

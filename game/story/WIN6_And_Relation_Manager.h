@@ -101,12 +101,20 @@ public:
     void OnDiscuss(const std::string& name);
     void OnGift(const std::string& name);
     void OnDating(const std::string& name);
+    // The last step: marriage (小花, 艾薇) or the sworn friendship (何同学).
+    void OnMarry(const std::string& name);
+    void OnSwornFriendship(bool storyDone);
+
+    // Marriage conditions, by each character's condition number.
+    bool 小花结婚条件();
+    bool 艾薇结婚条件();
 
     // Phone friendship of the close characters.
     void AddAiweiChatFriends();
     void AddXiaohuaChatFriends();
     void AddHetongxueChatFriends();
     void UpdateChatRelation();
+    static std::string updateChatFriendsFavorability(const std::string& 性别, int _Favorability);
     void 微信好友随机主动发微信消息给你();
 
     std::string SaveTypeName() const override { return "WIN6_And_Relation_Manager"; }
@@ -114,5 +122,7 @@ public:
 
 private:
     bool Busy(const Character& c, bool dateButton);
+    void AddChatFriend(int which);
+    void ConfirmLastStep(const std::string& title, const std::string& stay, std::function<void()> confirm);
     void PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition, std::function<void()> atEnd);
 };

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "WindowsFixture.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/PlanWindowsManager.h"
@@ -146,6 +147,8 @@ TEST_F(PlanWindowTest, TabsShowTheirOwnList) {
 
 // Steps of 5 and 12.5 must land on exactly 100 for the settlement to fire.
 TEST_F(PlanWindowTest, ProgressReachesExactlyOneHundredAndUnlocksTheChain) {
+    // 小花 is a phone friend already: that is what put her call on the list.
+    A2_SceneObjectManager::Instance()->BoolChatFriend_xiaohua = true;
     Option("Plan2_1")->SetActive(true);
     for (int evening = 0; evening < 5; ++evening) Evening(&PlanWindowsManager::Plan1_1);
     EXPECT_EQ(plan()->schedule_1_1, 100.0f);

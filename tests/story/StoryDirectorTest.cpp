@@ -242,6 +242,7 @@ TEST_F(StoryDirectorTest, ChatOutcomesApplyTheirChanges) {
         v->currentA4Value = 50;
         v->currentC1Value = 100;
         v->HetongxueFavorability = 65;
+        A2_SceneObjectManager::Instance()->BoolChatFriend_Hetongxue = true;  // a friend long since at 65
         story->motherRandomMoney = 888;
         ASSERT_TRUE(story->剧本结果(c.key));
         for (bool Story::*flag : c.flags) EXPECT_TRUE(story->*flag);
