@@ -41,9 +41,14 @@ struct FavourRule {
 
 const std::vector<FavourRule>& Rules() {
     static const std::vector<FavourRule> rules = {
-        {"AiweiF", &ValueManager::AiweiFavorability, "艾薇", &W::AiweiRelation, true,
+        {"AiweiF",
+         &ValueManager::AiweiFavorability,
+         "艾薇",
+         &W::AiweiRelation,
+         true,
          [](const S& s) { return s.Event_Aiwei_5_Judger == 2 && s.Event_Aiwei_7_Judger == 0; },
-         "你们的关系处于一种微妙的状态 (好感度瓶颈期间)", &W::AddAiweiChatFriends,
+         "你们的关系处于一种微妙的状态 (好感度瓶颈期间)",
+         &W::AddAiweiChatFriends,
          {{15, 0, &S::Event_Aiwei_修电脑_Judger, 0, "997001"},
           {25, 0, &S::Event_Aiwei_2_Judger, 0, "997002"},
           {45, 0, &S::Event_Aiwei_3_Judger, 1, "997003"},
@@ -52,20 +57,31 @@ const std::vector<FavourRule>& Rules() {
           {45, 65, &S::Event_Aiwei_5_Judger, 1, "997006"},
           {45, 55, &S::Event_Aiwei_6_Judger, 1, "997007"},
           {45, 80, &S::Event_Aiwei_7_Judger, 1, "997008"}}},
-        {"XiaohuaF", &ValueManager::XiaohuaFavorability, "小花", &W::XiaohuaRelation, false,
+        {"XiaohuaF",
+         &ValueManager::XiaohuaFavorability,
+         "小花",
+         &W::XiaohuaRelation,
+         false,
          [](const S& s) {
-             return (s.Event_Xiaohua_4_Judger == 2 || s.Event_Xiaohua_5_Judger == 2 || s.Event_Xiaohua_6_Judger == 2) &&
+             return (s.Event_Xiaohua_4_Judger == 2 || s.Event_Xiaohua_5_Judger == 2 ||
+                     s.Event_Xiaohua_6_Judger == 2) &&
                     s.Event_Xiaohua_7_Judger == 0;
          },
-         "你们的关系处于一种微妙的状态 (好感度瓶颈期间)", &W::AddXiaohuaChatFriends,
+         "你们的关系处于一种微妙的状态 (好感度瓶颈期间)",
+         &W::AddXiaohuaChatFriends,
          {{25, 0, &S::Event_Xiaohua_2_Judger, 0, "998001"},
           {40, 0, &S::Event_Xiaohua_3_Judger, 0, "998002"},
           {55, 0, &S::Event_Xiaohua_4_Judger, 1, "998003"},
           {65, 0, &S::Event_Xiaohua_5_Judger, 1, "998004"},
           {65, 0, &S::Event_Xiaohua_6_Judger, 1, "998005"},
           {95, 0, &S::Event_Xiaohua_7_Judger, 1, "998006"}}},
-        {"HetongxueF", &ValueManager::HetongxueFavorability, "何同学", nullptr, false,
-         [](const S& s) { return s.Event_Hetongxue_9_1_Judger == 1; }, "你们的关系到了瓶颈(关键事件未触发)",
+        {"HetongxueF",
+         &ValueManager::HetongxueFavorability,
+         "何同学",
+         nullptr,
+         false,
+         [](const S& s) { return s.Event_Hetongxue_9_1_Judger == 1; },
+         "你们的关系到了瓶颈(关键事件未触发)",
          &W::AddHetongxueChatFriends,
          {{10, 0, &S::Event_Hetongxue_1_Judger, 0, "996001"},
           {25, 0, &S::Event_Hetongxue_2_Judger, 1, "996002"},
@@ -81,7 +97,8 @@ const std::vector<FavourRule>& Rules() {
 
 }  // namespace
 
-void ValueManager::好感度变更规则(const std::string& WindowsName, const std::string& ValueIndex, int ChangeValueNum) {
+void ValueManager::好感度变更规则(const std::string& WindowsName, const std::string& ValueIndex,
+                                  int ChangeValueNum) {
     const FavourRule* rule = nullptr;
     for (const FavourRule& r : Rules())
         if (ValueIndex == r.key) rule = &r;

@@ -29,10 +29,10 @@ namespace {
 
 // Windows that other windows open, moved above everything else in this order, so that whatever a
 // window opens is drawn (and pressed) above it: the options and their results over the map, the
-// phone and the panels; talk windows over cards and offers; help texts over the attribute panel;
-// the endings over all of the game; the transitions over the endings; toasts last.
+// phone and the panels; a relation promotion over the value change it comes with; talk windows over
+// cards and offers; help texts over the attribute panel; the endings over all of the game; the transitions over the endings; toasts last.
 constexpr const char* kStackedLast[] = {
-    "WINDOWS_2", "WINDOWS_2_NPC", "WINDOWS_2_Return", "WINDOWS_7", "WINDOWS_14_RandomFeedback",
+    "WINDOWS_2", "WINDOWS_2_NPC", "WINDOWS_2_Return", "WINDOWS_17", "WINDOWS_7", "WINDOWS_14_RandomFeedback",
     "WINDOWS_14_new", "WINDOWS_16", "WINDOWS_1_new", "WINDOWS_1", "通用文本介绍窗口", "得病弹窗",
     "首次低心情低健康提示", "RewardedVideoWindow", "OutComeConfirmWindwos", "OutCome", "NextRoundAnimation",
     "PassAnimation_In", "PassAnimation_Out", "GlobalPrompt",

@@ -4,8 +4,11 @@
 
 #include "engine/Numerics.h"
 #include "game/careers/ComputerPanelManager.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AudioManager.h"
+#include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
+#include "game/core/PlanWindowsManager.h"
 #include "game/core/TaskManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
@@ -15,9 +18,6 @@
 #include "game/story/DialogManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/EventAndStoryManager.h"
-#include "game/core/A2_SceneObjectManager.h"
-#include "game/core/DelayedExecutionManager.h"
-#include "game/core/PlanWindowsManager.h"
 
 using W = WIN6_And_Relation_Manager;
 
@@ -41,38 +41,88 @@ const Promotion kPromotions[] = {
     {3, 70, 0.45f, "6"},
 };
 
-void Toast(const std::string& text) { GlobalPromptManagger::Instance()->CreateGlobalPrompt(text); }
+void Toast(const std::string& text) {
+    GlobalPromptManagger::Instance()->CreateGlobalPrompt(text);
+}
 
 void SetCount(engine::Button* b, const std::string& text) {
     if (!b || b->gameObject()->transform().childCount() < 2) return;
-    if (auto* t = b->gameObject()->transform().GetChild(1)->gameObject()->GetComponent<engine::Text>()) t->text = text;
+    if (auto* t = b->gameObject()->transform().GetChild(1)->gameObject()->GetComponent<engine::Text>())
+        t->text = text;
 }
 void SetCaption(engine::Button* b, const std::string& text) {
     if (!b || b->gameObject()->transform().childCount() < 1) return;
-    if (auto* t = b->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>()) t->text = text;
+    if (auto* t = b->gameObject()->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>())
+        t->text = text;
 }
 
 }  // namespace
 
 const std::vector<W::Character>& W::Characters() {
     static const std::vector<Character> table = {
-        {"小花", &ValueManager::XiaohuaFavorability, "XiaohuaF", false, "农才", &W::XiaohuaHeadSprite, 2,
-         &W::XiaohuaRelation, &W::小花当前关系阶段, &W::小花当前关系文本, &W::小花关系阶段属性提升系数,
-         &W::XiaohuaRandomBoolBusy, &W::XiaohuaDailyTalkTimes, &W::XiaohuaDailyDiscussTimes, &W::XiaohuaDailyGiftTimes,
+        {"小花",
+         &ValueManager::XiaohuaFavorability,
+         "XiaohuaF",
+         false,
+         "农才",
+         &W::XiaohuaHeadSprite,
+         2,
+         &W::XiaohuaRelation,
+         &W::小花当前关系阶段,
+         &W::小花当前关系文本,
+         &W::小花关系阶段属性提升系数,
+         &W::XiaohuaRandomBoolBusy,
+         &W::XiaohuaDailyTalkTimes,
+         &W::XiaohuaDailyDiscussTimes,
+         &W::XiaohuaDailyGiftTimes,
          &W::XiaohuaDailyDatingTimes,
-         {4002001_row, 4003001_row, 4004001_row, 4005001_row, 4006001_row, 4007001_row, 4008001_row, 4009001_row},
-         {4012001_row, 4013001_row, 4014001_row}, "小花好像在忙什么,还是等她不忙的时候再找她吧", "小花约会"},
-        {"艾薇", &ValueManager::AiweiFavorability, "AiweiF", false, "美术", &W::AiweiHeadSprite, 1, &W::AiweiRelation,
-         &W::艾薇当前关系阶段, &W::艾薇当前关系文本, &W::艾薇关系阶段属性提升系数, &W::AiweiRandomBoolBusy,
-         &W::AiweiDailyTalkTimes, &W::AiweiDailyDiscussTimes, &W::AiweiDailyGiftTimes, &W::AiweiDailyDatingTimes,
-         {2007001_row, 2008001_row, 2009001_row, 2010001_row, 2011001_row, 2012001_row, 2013001_row, 2014001_row},
-         {2018001_row, 2019001_row, 2020001_row}, "艾薇好像在忙什么,还是等她不忙的时候再找她吧", "艾薇约会"},
-        {"何同学", &ValueManager::HetongxueFavorability, "HetongxueF", true, "行政", &W::HetongxueHeadSprite, 3,
-         &W::HetongxueRelation, &W::何同学当前关系阶段, &W::何同学当前关系文本, &W::何同学关系阶段属性提升系数,
-         &W::HetongxueRandomBoolBusy, &W::HetongxueDailyTalkTimes, &W::HetongxueDailyDiscussTimes,
-         &W::HetongxueDailyGiftTimes, &W::HetongxueDailyDatingTimes,
-         {5001001_row, 5002001_row, 5003001_row, 5004001_row, 5005001_row, 5006001_row, 5007001_row, 5008001_row},
-         {5009001_row, 5010001_row}, "何同学好像在忙什么,还是等他不忙的时候再找她吧", "何同学约玩"},
+         {4002001_row, 4003001_row, 4004001_row, 4005001_row, 4006001_row, 4007001_row, 4008001_row,
+          4009001_row},
+         {4012001_row, 4013001_row, 4014001_row},
+         "小花好像在忙什么,还是等她不忙的时候再找她吧",
+         "小花约会"},
+        {"艾薇",
+         &ValueManager::AiweiFavorability,
+         "AiweiF",
+         false,
+         "美术",
+         &W::AiweiHeadSprite,
+         1,
+         &W::AiweiRelation,
+         &W::艾薇当前关系阶段,
+         &W::艾薇当前关系文本,
+         &W::艾薇关系阶段属性提升系数,
+         &W::AiweiRandomBoolBusy,
+         &W::AiweiDailyTalkTimes,
+         &W::AiweiDailyDiscussTimes,
+         &W::AiweiDailyGiftTimes,
+         &W::AiweiDailyDatingTimes,
+         {2007001_row, 2008001_row, 2009001_row, 2010001_row, 2011001_row, 2012001_row, 2013001_row,
+          2014001_row},
+         {2018001_row, 2019001_row, 2020001_row},
+         "艾薇好像在忙什么,还是等她不忙的时候再找她吧",
+         "艾薇约会"},
+        {"何同学",
+         &ValueManager::HetongxueFavorability,
+         "HetongxueF",
+         true,
+         "行政",
+         &W::HetongxueHeadSprite,
+         3,
+         &W::HetongxueRelation,
+         &W::何同学当前关系阶段,
+         &W::何同学当前关系文本,
+         &W::何同学关系阶段属性提升系数,
+         &W::HetongxueRandomBoolBusy,
+         &W::HetongxueDailyTalkTimes,
+         &W::HetongxueDailyDiscussTimes,
+         &W::HetongxueDailyGiftTimes,
+         &W::HetongxueDailyDatingTimes,
+         {5001001_row, 5002001_row, 5003001_row, 5004001_row, 5005001_row, 5006001_row, 5007001_row,
+          5008001_row},
+         {5009001_row, 5010001_row},
+         "何同学好像在忙什么,还是等他不忙的时候再找她吧",
+         "何同学约玩"},
     };
     return table;
 }
@@ -88,7 +138,9 @@ const char* W::StageName(bool male, int stage) {
     return male ? kMaleStages[stage] : kFemaleStages[stage];
 }
 
-int& W::Favour(const Character& c) const { return ValueManager::Instance()->*c.favour; }
+int& W::Favour(const Character& c) const {
+    return ValueManager::Instance()->*c.favour;
+}
 
 void W::DeclareSavedFields(engine::SaveFields& f) {
     f.Field("Relation", Relation);
@@ -144,9 +196,12 @@ void W::DeclareSavedFields(engine::SaveFields& f) {
 void W::ChatShowNpcBtnVoid() {
     PhoneManager* phone = PhoneManager::Instance();
     const std::string name = phone->按下的好友名称();
-    if (name == "艾薇" && phone->BoolChatAiweiDailyBtnShow) phone->ShowChatBtn_Aiwei();
-    else if (name == "小花" && phone->BoolChatXiaohuaDailyBtnShow) phone->ShowChatBtn_Xiaohua();
-    else if (name == "何同学" && phone->BoolChatHetongxueDailyBtnShow) phone->ShowChatBtn_Hetongxue();
+    if (name == "艾薇" && phone->BoolChatAiweiDailyBtnShow)
+        phone->ShowChatBtn_Aiwei();
+    else if (name == "小花" && phone->BoolChatXiaohuaDailyBtnShow)
+        phone->ShowChatBtn_Xiaohua();
+    else if (name == "何同学" && phone->BoolChatHetongxueDailyBtnShow)
+        phone->ShowChatBtn_Hetongxue();
     else if (name == "单位领导" && ComputerPanelManager::Instance()->判断你是否已入职的变量 == 1)
         phone->ShowChatBtn_单位领导();
 }
@@ -165,7 +220,9 @@ void W::Awake() {
     });
 }
 
-void W::Start() { 更新好感度文本(); }
+void W::Start() {
+    更新好感度文本();
+}
 
 void W::Update() {
     engine::GameObject* options = Ui_Manager::Instance()->WINDOWS_2.get();
@@ -195,8 +252,8 @@ void W::关系晋升的函数(const std::string& 角色) {
         effect = "你们互相添加了微信\n<color=red>可在微信上互相聊天\n你每回合开始时回复2心情</color>";
     } else {
         const int percent = engine::RoundToInt(row->coefficient * 100.0);
-        effect = std::string("你们关系更进一步了\n<color=red>你每回合开始时回复") + row->mood + "心情\n你" + c->bonusName +
-                 "提升时,额外提升" + std::to_string(percent);
+        effect = std::string("你们关系更进一步了\n<color=red>你每回合开始时回复") + row->mood + "心情\n你" +
+                 c->bonusName + "提升时,额外提升" + std::to_string(percent);
         if (row->from == 3)
             effect += c->male ? "%\n解锁“约玩”,需当面邀约</color>" : "%\n解锁“约会”,需当面邀约</color>";
         else
@@ -309,16 +366,21 @@ void W::OnDating(const std::string& name) {
 void W::PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition,
                   std::function<void()> atEnd) {
     DialogManager* dm = DialogManager::Instance();
-    if (ShowPosition == "WIN1") dm->Play(chain, std::move(atEnd));
-    else if (ShowPosition == "Chat") dm->PlayChat(NPCname, chain, std::move(atEnd));
+    if (ShowPosition == "WIN1")
+        dm->Play(chain, std::move(atEnd));
+    else if (ShowPosition == "Chat")
+        dm->PlayChat(NPCname, chain, std::move(atEnd));
 }
 
 // The phone's action buttons of that character, after a chat or discussion held in the phone.
 static void ShowPhoneButtons(const std::string& name) {
     PhoneManager* phone = PhoneManager::Instance();
-    if (name == "艾薇") phone->ShowChatBtn_Aiwei();
-    else if (name == "小花") phone->ShowChatBtn_Xiaohua();
-    else if (name == "何同学") phone->ShowChatBtn_Hetongxue();
+    if (name == "艾薇")
+        phone->ShowChatBtn_Aiwei();
+    else if (name == "小花")
+        phone->ShowChatBtn_Xiaohua();
+    else if (name == "何同学")
+        phone->ShowChatBtn_Hetongxue();
 }
 
 void W::ChatVoid(const std::string& NPCname, const std::string& ShowPosition,
@@ -334,15 +396,16 @@ void W::ChatVoid(const std::string& NPCname, const std::string& ShowPosition,
     const std::string key = c->effectKey;
     const std::string name = c->name;
     const bool chat = ShowPosition == "Chat";
-    PlayChain(name, chain, ShowPosition, [this, key, name, chat, after = std::move(显示微信面板对话按钮的委托)] {
-        if (chat) {
-            if (after) after();
-            ShowPhoneButtons(name);
-        }
-        ValueManager::Instance()->ChangeValue("WIN2", key, 2);
-        UpdateChatRelation();
-        Ui_Manager::Instance()->Show_WINDOWS_2_Return();
-    });
+    PlayChain(name, chain, ShowPosition,
+              [this, key, name, chat, after = std::move(显示微信面板对话按钮的委托)] {
+                  if (chat) {
+                      if (after) after();
+                      ShowPhoneButtons(name);
+                  }
+                  ValueManager::Instance()->ChangeValue("WIN2", key, 2);
+                  UpdateChatRelation();
+                  Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+              });
 }
 
 void W::DiscussVoid(const std::string& NPCname, const std::string& ShowPosition) {
@@ -352,7 +415,8 @@ void W::DiscussVoid(const std::string& NPCname, const std::string& ShowPosition)
     if (!c) return;
     this->*c->discuss = 1;
     const std::vector<DialogRow>& chains = c->discussChains;
-    const DialogRow chain = chains[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chains.size())))];
+    const DialogRow chain =
+        chains[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(chains.size())))];
     const std::string name = c->name;
     const bool chat = ShowPosition == "Chat";
     // The chosen chain decides 何同学's effect; it is kept here rather than read back afterwards.
@@ -362,7 +426,8 @@ void W::DiscussVoid(const std::string& NPCname, const std::string& ShowPosition)
         std::string effect;
         if (name == "艾薇") effect = "A2:-10;AiweiF:3;B1:" + std::to_string(level * 10 + 10) + ";";
         if (name == "小花") effect = "A2:-10;XiaohuaF:3;B5:" + std::to_string(level * 10 + 10) + ";";
-        if (name == "何同学" && chain == 5009001_row) effect = "A2:-10;HetongxueF:3;B1:" + std::to_string(level * 5 + 5) + ";";
+        if (name == "何同学" && chain == 5009001_row)
+            effect = "A2:-10;HetongxueF:3;B1:" + std::to_string(level * 5 + 5) + ";";
         if (name == "何同学" && chain == 5010001_row)
             effect = "A2:-10;HetongxueF:3;B2:" + std::to_string(level * 15 + 15) + ";";
         if (!effect.empty()) ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
@@ -374,16 +439,18 @@ void W::DiscussVoid(const std::string& NPCname, const std::string& ShowPosition)
 
 void W::ResetNpcTimes() {
     for (int W::*counter :
-         {&W::AiweiDailyTalkTimes, &W::AiweiDailyDiscussTimes, &W::AiweiDailyGiftTimes, &W::AiweiDailyDatingTimes,
-          &W::XiaohuaDailyTalkTimes, &W::XiaohuaDailyDiscussTimes, &W::XiaohuaDailyGiftTimes,
-          &W::XiaohuaDailyDatingTimes, &W::HetongxueDailyTalkTimes, &W::HetongxueDailyDiscussTimes,
-          &W::HetongxueDailyGiftTimes, &W::HetongxueDailyDatingTimes, &W::LinwanjingDailyTalkTimes,
-          &W::LinwanjingDailyDiscussTimes, &W::LinwanjingDailyGiftTimes, &W::LinwanjingDailyDatingTimes})
+         {&W::AiweiDailyTalkTimes, &W::AiweiDailyDiscussTimes, &W::AiweiDailyGiftTimes,
+          &W::AiweiDailyDatingTimes, &W::XiaohuaDailyTalkTimes, &W::XiaohuaDailyDiscussTimes,
+          &W::XiaohuaDailyGiftTimes, &W::XiaohuaDailyDatingTimes, &W::HetongxueDailyTalkTimes,
+          &W::HetongxueDailyDiscussTimes, &W::HetongxueDailyGiftTimes, &W::HetongxueDailyDatingTimes,
+          &W::LinwanjingDailyTalkTimes, &W::LinwanjingDailyDiscussTimes, &W::LinwanjingDailyGiftTimes,
+          &W::LinwanjingDailyDatingTimes})
         this->*counter = 0;
 }
 
 void W::NPC好感度特殊效果() {
-    const int sum = std::max(0, 艾薇当前关系阶段) + std::max(0, 小花当前关系阶段) + std::max(0, 何同学当前关系阶段);
+    const int sum =
+        std::max(0, 艾薇当前关系阶段) + std::max(0, 小花当前关系阶段) + std::max(0, 何同学当前关系阶段);
     ValueManager::Instance()->属性变更整合封装函数("WIN2", "A4F:" + std::to_string(2 * sum) + ";");
 }
 
@@ -444,46 +511,52 @@ void W::OnMarry(const std::string& name) {
     const bool xiaohua = name == "小花";
     if (xiaohua ? 小花结婚条件() : 艾薇结婚条件()) {
         engine::Ref<W> self(this);
-        ConfirmLastStep("结婚会立即<color=red>进入游戏结局</color>,是否现在求婚?\n<color=red>(结局后,下次游戏将从头开始)",
-                        "再筹划筹划", [self, c] {
-                            if (!self) return;
-                            Ui_Manager::Instance()->Hide_WINDOWS_7();
-                            self.get()->*c->relation = 2;
-                            self->Favour(*c) = 100;
-                            DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
-                            const bool x = std::string(c->name) == "小花";
-                            DialogueSystemManagerNew::StartTree(
-                                x ? trees->小花对话Controller.get() : trees->艾薇对话Controller.get(),
-                                x ? "小花结婚" : "艾薇结婚");
-                        });
+        ConfirmLastStep(
+            "结婚会立即<color=red>进入游戏结局</color>,是否现在求婚?\n<color=red>(结局后,下次游戏将从头开始)",
+            "再筹划筹划", [self, c] {
+                if (!self) return;
+                Ui_Manager::Instance()->Hide_WINDOWS_7();
+                self.get()->*c->relation = 2;
+                self->Favour(*c) = 100;
+                DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
+                const bool x = std::string(c->name) == "小花";
+                DialogueSystemManagerNew::StartTree(
+                    x ? trees->小花对话Controller.get() : trees->艾薇对话Controller.get(),
+                    x ? "小花结婚" : "艾薇结婚");
+            });
         return;
     }
     EventAndStoryManager* story = EventAndStoryManager::Instance();
     if ((xiaohua ? story->Event_Xiaohua_7_Judger : story->Event_Aiwei_7_Judger) != 2) {
-        Toast(xiaohua ? "你对小花家庭背景还不够了解(前置故事未触发)" : "你对艾薇家庭背景还不够了解(前置故事未触发)");
+        Toast(xiaohua ? "你对小花家庭背景还不够了解(前置故事未触发)"
+                      : "你对艾薇家庭背景还不够了解(前置故事未触发)");
         return;
     }
     // What is still missing for the condition that applies.
     const int condition = xiaohua ? 小花结婚条件序号 : 艾薇结婚条件序号;
     DialogManager* dm = DialogManager::Instance();
-    if (condition == 2) dm->Play(xiaohua ? 4021001_row : 2024001_row);
-    else if (condition == 1) dm->Play(xiaohua ? 4022001_row : 2023001_row);
+    if (condition == 2)
+        dm->Play(xiaohua ? 4021001_row : 2024001_row);
+    else if (condition == 1)
+        dm->Play(xiaohua ? 4022001_row : 2023001_row);
 }
 
 void W::OnSwornFriendship(bool storyDone) {
     if (!storyDone) return Toast("你未了解何同学当前困境(前置故事未触发)");
     if (ValueManager::Instance()->currentA1Value < 何同学患难之交所需金钱)
-        return Toast("他还缺<color=red>" + std::to_string(何同学患难之交所需金钱) + "块钱</color>,你似乎帮不上忙");
+        return Toast("他还缺<color=red>" + std::to_string(何同学患难之交所需金钱) +
+                     "块钱</color>,你似乎帮不上忙");
     engine::Ref<W> self(this);
-    ConfirmLastStep("该操作会立即<color=red>进入游戏结局</color>,是否进行?\n<color=red>(结局后,下次游戏将从头开始)",
-                    "再等等", [self] {
-                        if (!self) return;
-                        Ui_Manager::Instance()->Hide_WINDOWS_7();
-                        self->HetongxueRelation = 2;
-                        ValueManager::Instance()->HetongxueFavorability = 100;
-                        DialogueSystemManagerNew::StartTree(
-                            DialogueSystemManagerNew::Instance()->何同学对话Controller.get(), "何同学患难之交");
-                    });
+    ConfirmLastStep(
+        "该操作会立即<color=red>进入游戏结局</color>,是否进行?\n<color=red>(结局后,下次游戏将从头开始)",
+        "再等等", [self] {
+            if (!self) return;
+            Ui_Manager::Instance()->Hide_WINDOWS_7();
+            self->HetongxueRelation = 2;
+            ValueManager::Instance()->HetongxueFavorability = 100;
+            DialogueSystemManagerNew::StartTree(
+                DialogueSystemManagerNew::Instance()->何同学对话Controller.get(), "何同学患难之交");
+        });
 }
 
 // ---- Phone friendship ------------------------------------------------------------------------
@@ -519,21 +592,47 @@ enum { kXiaohua, kAiwei, kHetongxue };
 
 const std::vector<PhoneFriend>& PhoneFriends() {
     static const std::vector<PhoneFriend> friends = {
-        {"小花", &A2_SceneObjectManager::BoolChatFriend_xiaohua, "Plan2_1", 4011001_row, &PhoneManager::ChatFriend_Xiaohua,
-         &PhoneManager::ChatMessagePanel_Xiaohua, &PhoneManager::ChatFriendHeadImage_Xiaohua, "小花好友列表消息绿点",
-         &PhoneManager::BoolChatXiaohuaDailyBtnShow, "女", &ValueManager::XiaohuaFavorability,
+        {"小花",
+         &A2_SceneObjectManager::BoolChatFriend_xiaohua,
+         "Plan2_1",
+         4011001_row,
+         &PhoneManager::ChatFriend_Xiaohua,
+         &PhoneManager::ChatMessagePanel_Xiaohua,
+         &PhoneManager::ChatFriendHeadImage_Xiaohua,
+         "小花好友列表消息绿点",
+         &PhoneManager::BoolChatXiaohuaDailyBtnShow,
+         "女",
+         &ValueManager::XiaohuaFavorability,
          {"有什么好事要想到我哦"},
          {{"Button1", "回复：  会的", "会的~", "这还差不多"},
-          {"Button2", "回复：  倒霉事就先想到你", "有倒霉事第一时间想到你~", "好你个二狗!  这么多年真是一点没变"}}},
-        {"艾薇", &A2_SceneObjectManager::BoolChatFriend_aiwei, "Plan2_2", 2016001_row, &PhoneManager::ChatFriend_AiWei,
-         &PhoneManager::ChatMessagePanel_AiWei, &PhoneManager::ChatFriendHeadImage_Aiwei, "艾薇好友列表消息绿点",
-         &PhoneManager::BoolChatAiweiDailyBtnShow, "女", &ValueManager::AiweiFavorability,
+          {"Button2", "回复：  倒霉事就先想到你", "有倒霉事第一时间想到你~",
+           "好你个二狗!  这么多年真是一点没变"}}},
+        {"艾薇",
+         &A2_SceneObjectManager::BoolChatFriend_aiwei,
+         "Plan2_2",
+         2016001_row,
+         &PhoneManager::ChatFriend_AiWei,
+         &PhoneManager::ChatMessagePanel_AiWei,
+         &PhoneManager::ChatFriendHeadImage_Aiwei,
+         "艾薇好友列表消息绿点",
+         &PhoneManager::BoolChatAiweiDailyBtnShow,
+         "女",
+         &ValueManager::AiweiFavorability,
          {"好了,添加成功了", "以后有什么事我就手机联系你咯?"},
          {{"Button1", "回复：  没事也可以多联系我", "嗯嗯,没事也可以多联系我的", "hhh~"}}},
-        {"何同学", &A2_SceneObjectManager::BoolChatFriend_Hetongxue, "Plan2_4", 5000001_row,
-         &PhoneManager::ChatFriend_Hetongxue, &PhoneManager::ChatMessagePanel_Hetongxue,
-         &PhoneManager::ChatFriendHeadImage_Hetongxue, "何同学好友列表消息绿点", &PhoneManager::BoolChatHetongxueDailyBtnShow,
-         "男", &ValueManager::HetongxueFavorability, {"行了,加上了"}, {{"Button1", "回复：  ok,回聊", "ok,回聊", nullptr}}},
+        {"何同学",
+         &A2_SceneObjectManager::BoolChatFriend_Hetongxue,
+         "Plan2_4",
+         5000001_row,
+         &PhoneManager::ChatFriend_Hetongxue,
+         &PhoneManager::ChatMessagePanel_Hetongxue,
+         &PhoneManager::ChatFriendHeadImage_Hetongxue,
+         "何同学好友列表消息绿点",
+         &PhoneManager::BoolChatHetongxueDailyBtnShow,
+         "男",
+         &ValueManager::HetongxueFavorability,
+         {"行了,加上了"},
+         {{"Button1", "回复：  ok,回聊", "ok,回聊", nullptr}}},
     };
     return friends;
 }
@@ -541,12 +640,14 @@ const std::vector<PhoneFriend>& PhoneFriends() {
 engine::Text* TextOf(engine::GameObject* o) {
     if (!o) return nullptr;
     if (auto* t = o->GetComponent<engine::Text>()) return t;
-    return o->transform().childCount() > 0 ? o->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>()
-                                           : nullptr;
+    return o->transform().childCount() > 0
+               ? o->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>()
+               : nullptr;
 }
 
 void Later(float seconds, std::function<void()> step, const engine::Object* owner) {
-    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance()) d->ExecuteWithDelay(seconds, std::move(step), owner);
+    if (DelayedExecutionManager* d = DelayedExecutionManager::Instance())
+        d->ExecuteWithDelay(seconds, std::move(step), owner);
 }
 
 }  // namespace
@@ -557,8 +658,8 @@ void W::AddChatFriend(int which) {
     if (ValueManager::Instance()->*f.favour <= 0 || store->*f.flag) return;
     store->*f.flag = true;
     PhoneManager* phone = PhoneManager::Instance();
-    if (engine::GameObject* option =
-            PhoneManager::FindDeepChild(PlanWindowsManager::Instance()->PlanOptionsParent.get(), f.planOption))
+    if (engine::GameObject* option = PhoneManager::FindDeepChild(
+            PlanWindowsManager::Instance()->PlanOptionsParent.get(), f.planOption))
         option->SetActive(true);
     else
         engine::Log::Warning(std::string("WIN6_And_Relation_Manager: 睡前计划里没有 ") + f.planOption);
@@ -570,7 +671,8 @@ void W::AddChatFriend(int which) {
     if (!listed) phone->Add好友名称Data(f.name);
 
     for (const char* m : f.firstMessages)
-        phone->CreateChatMessage((phone->*f.entry).get(), f.dotTag, phone->*f.head, (phone->*f.panel).get(), m);
+        phone->CreateChatMessage((phone->*f.entry).get(), f.dotTag, phone->*f.head, (phone->*f.panel).get(),
+                                 m);
     engine::GameObject* panel = (phone->*f.panel).get();
     for (const FirstReply& r : f.replies) {
         engine::GameObject* o = PhoneManager::FindDeepChild(panel, r.button);
@@ -593,30 +695,46 @@ void W::AddChatFriend(int which) {
             p->*pf.dailyButtons = true;
             if (!r.followUp) return;
             const std::string text = r.followUp;
-            Later(1, [which, text] {
-                const PhoneFriend& f2 = PhoneFriends()[static_cast<size_t>(which)];
-                PhoneManager* ph = PhoneManager::Instance();
-                ph->CreateChatMessage((ph->*f2.entry).get(), f2.dotTag, ph->*f2.head, (ph->*f2.panel).get(), text);
-            }, self.get());
+            Later(
+                1,
+                [which, text] {
+                    const PhoneFriend& f2 = PhoneFriends()[static_cast<size_t>(which)];
+                    PhoneManager* ph = PhoneManager::Instance();
+                    ph->CreateChatMessage((ph->*f2.entry).get(), f2.dotTag, ph->*f2.head,
+                                          (ph->*f2.panel).get(), text);
+                },
+                self.get());
         });
     }
 }
 
-void W::AddXiaohuaChatFriends() { AddChatFriend(kXiaohua); }
-void W::AddAiweiChatFriends() { AddChatFriend(kAiwei); }
-void W::AddHetongxueChatFriends() { AddChatFriend(kHetongxue); }
+void W::AddXiaohuaChatFriends() {
+    AddChatFriend(kXiaohua);
+}
+void W::AddAiweiChatFriends() {
+    AddChatFriend(kAiwei);
+}
+void W::AddHetongxueChatFriends() {
+    AddChatFriend(kHetongxue);
+}
 
 std::string W::updateChatFriendsFavorability(const std::string& 性别, int _Favorability) {
     const bool male = 性别 == "男";
     if (!male && 性别 != "女") return "";
     const int F = _Favorability;
     int band = -1;
-    if (F == 0) band = 0;
-    else if (F >= 1 && F <= 15) band = 1;
-    else if (F >= 16 && F <= 40) band = 2;
-    else if (F >= 41 && F <= 70) band = 3;
-    else if (F >= 71 && F <= 99) band = 4;
-    else if (F == 100) band = 5;
+    if (F == 0)
+        band = 0;
+    else if (F >= 1 && F <= 15)
+        band = 1;
+    else if (F >= 16 && F <= 40)
+        band = 2;
+    else if (F >= 41 && F <= 70)
+        band = 3;
+    else if (F >= 71 && F <= 99)
+        band = 4;
+    else if (F == 100)
+        band = 5;
     const char* name = StageName(male, band);
     return name ? name : "";
 }
@@ -629,46 +747,82 @@ void W::UpdateChatRelation() {
         if (!entry || entry->transform().childCount() < 2) continue;
         const int F = ValueManager::Instance()->*f.favour;
         if (engine::Text* t = TextOf(entry->transform().GetChild(1)->gameObject()))
-            t->text = "好感度： " + std::to_string(F) + "\n关系： " + updateChatFriendsFavorability(f.gender, F);
+            t->text =
+                "好感度： " + std::to_string(F) + "\n关系： " + updateChatFriendsFavorability(f.gender, F);
     }
     if (engine::GameObject* aHua = phone->ChatFriend_aHua.get()) aHua->transform().SetSiblingIndex(9999);
 }
 
 void W::微信好友随机主动发微信消息给你() {
     engine::Ref<W> self(this);
-    Later(3, [self] {
-        if (!self) return;
-        ValueManager* v = ValueManager::Instance();
-        A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
-        auto at = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); };
-        DialogManager* dm = DialogManager::Instance();
-        // Each draw picks a message; one whose place the character is not at this round sends nothing.
-        if (v->XiaohuaFavorability >= 5) {
-            switch (engine::Random::Range(0, 5)) {
-                case 0: dm->StartParallelChat("小花", 1076001_row); break;
-                case 1: if (at(store->_NPC_Xiaohua_Hometown)) dm->StartParallelChat("小花", 1077001_row); break;
-                case 2: dm->StartParallelChat("小花", 1078001_row); break;
-                case 3: if (at(store->_NPC_Xiaohua_hospital)) dm->StartParallelChat("小花", 1079001_row); break;
-                default: if (at(store->_NPC_Xiaohua_market)) dm->StartParallelChat("小花", 1080001_row); break;
+    Later(
+        3,
+        [self] {
+            if (!self) return;
+            ValueManager* v = ValueManager::Instance();
+            A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+            auto at = [](const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); };
+            DialogManager* dm = DialogManager::Instance();
+            // Each draw picks a message; one whose place the character is not at this round sends nothing.
+            if (v->XiaohuaFavorability >= 5) {
+                switch (engine::Random::Range(0, 5)) {
+                    case 0:
+                        dm->StartParallelChat("小花", 1076001_row);
+                        break;
+                    case 1:
+                        if (at(store->_NPC_Xiaohua_Hometown)) dm->StartParallelChat("小花", 1077001_row);
+                        break;
+                    case 2:
+                        dm->StartParallelChat("小花", 1078001_row);
+                        break;
+                    case 3:
+                        if (at(store->_NPC_Xiaohua_hospital)) dm->StartParallelChat("小花", 1079001_row);
+                        break;
+                    default:
+                        if (at(store->_NPC_Xiaohua_market)) dm->StartParallelChat("小花", 1080001_row);
+                        break;
+                }
             }
-        }
-        if (v->AiweiFavorability >= 5) {
-            switch (engine::Random::Range(0, 5)) {
-                case 0: dm->StartParallelChat("艾薇", 1081001_row); break;
-                case 1: if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1082001_row); break;
-                case 2: if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1083001_row); break;
-                case 3: if (at(store->_NPC_aiwei_governmentCenter)) dm->StartParallelChat("艾薇", 1084001_row); break;
-                default: dm->StartParallelChat("艾薇", 1085001_row); break;
+            if (v->AiweiFavorability >= 5) {
+                switch (engine::Random::Range(0, 5)) {
+                    case 0:
+                        dm->StartParallelChat("艾薇", 1081001_row);
+                        break;
+                    case 1:
+                        if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1082001_row);
+                        break;
+                    case 2:
+                        if (at(store->_NPC_aiwei_stadium)) dm->StartParallelChat("艾薇", 1083001_row);
+                        break;
+                    case 3:
+                        if (at(store->_NPC_aiwei_governmentCenter))
+                            dm->StartParallelChat("艾薇", 1084001_row);
+                        break;
+                    default:
+                        dm->StartParallelChat("艾薇", 1085001_row);
+                        break;
+                }
             }
-        }
-        if (v->HetongxueFavorability >= 5 && EventAndStoryManager::Instance()->Event_Hetongxue_8_Judger == 0) {
-            switch (engine::Random::Range(0, 5)) {
-                case 0: if (at(store->_NPC_何同学_学校)) dm->StartParallelChat("何同学", 1086001_row); break;
-                case 1: if (at(store->_NPC_何同学_集市)) dm->StartParallelChat("何同学", 1087001_row); break;
-                case 2: if (at(store->_NPC_何同学_网咖)) dm->StartParallelChat("何同学", 1088001_row); break;
-                case 3: dm->StartParallelChat("何同学", 1089001_row); break;
-                default: dm->StartParallelChat("何同学", 1090001_row); break;
+            if (v->HetongxueFavorability >= 5 &&
+                EventAndStoryManager::Instance()->Event_Hetongxue_8_Judger == 0) {
+                switch (engine::Random::Range(0, 5)) {
+                    case 0:
+                        if (at(store->_NPC_何同学_学校)) dm->StartParallelChat("何同学", 1086001_row);
+                        break;
+                    case 1:
+                        if (at(store->_NPC_何同学_集市)) dm->StartParallelChat("何同学", 1087001_row);
+                        break;
+                    case 2:
+                        if (at(store->_NPC_何同学_网咖)) dm->StartParallelChat("何同学", 1088001_row);
+                        break;
+                    case 3:
+                        dm->StartParallelChat("何同学", 1089001_row);
+                        break;
+                    default:
+                        dm->StartParallelChat("何同学", 1090001_row);
+                        break;
+                }
             }
-        }
-    }, this);
+        },
+        this);
 }

@@ -14,20 +14,23 @@ class ValueManager;
 class WIN6_And_Relation_Manager : public engine::Component, public engine::SavedComponent {
 public:
     static inline engine::Ref<WIN6_And_Relation_Manager> _instance;
-    static WIN6_And_Relation_Manager* Instance() { return engine::FindOrCreateInstance(_instance, "WIN6_And_Relation_Manager"); }
+    static WIN6_And_Relation_Manager* Instance() {
+        return engine::FindOrCreateInstance(_instance, "WIN6_And_Relation_Manager");
+    }
 
     // ---- Scene ----
     engine::Ref<engine::GameObject> WINDOWS_6, BlankClick;
     engine::Ref<engine::Image> NpcHeadImage;
     engine::Ref<engine::Text> NpcNameText, FavorabilityLevelText, FavorabilityNum;
     // Child 0 of each is its caption, child 1 its count.
-    engine::Ref<engine::Button> WIN6_Btn_Chat, WIN6_Btn_Gift, WIN6_Btn_Discuss, WIN6_Btn_Dating, WIN6_Btn_Marry;
+    engine::Ref<engine::Button> WIN6_Btn_Chat, WIN6_Btn_Gift, WIN6_Btn_Discuss, WIN6_Btn_Dating,
+        WIN6_Btn_Marry;
     std::string AiweiHeadSprite, XiaohuaHeadSprite, HetongxueHeadSprite, LinwanjingHeadSprite;
     engine::Ref<engine::Image> 晋升角色头像;
     engine::Ref<engine::Text> 晋升角色名字, 原关系文本, 新关系文本, 关系效果文本;
 
     // ---- Saved ----
-    std::array<int, 20> Relation{};  // 0 艾薇, 1 小花, 2 何同学
+    std::array<int, 20> Relation{};       // 0 艾薇, 1 小花, 2 何同学
     int PlayerCurrentRelationStatus = 0;  // 0 single, 1 confessed, 2 married
     int AiweiRelation = 0, 艾薇当前关系阶段 = 0;
     std::string 艾薇当前关系文本;
@@ -37,11 +40,14 @@ public:
     int 小花表白成功率 = 0, 小花表白失败后冷却 = 0, 小花结婚条件序号 = 0, XiaohuaRandomBoolBusy = 0;
     int HetongxueRelation = 0, 何同学当前关系阶段 = 0;
     std::string 何同学当前关系文本;
-    int 何同学死党成功率 = 0, 何同学死党成失败后冷却 = 0, 何同学患难之交所需金钱 = 0, HetongxueRandomBoolBusy = 0;
+    int 何同学死党成功率 = 0, 何同学死党成失败后冷却 = 0, 何同学患难之交所需金钱 = 0,
+        HetongxueRandomBoolBusy = 0;
     int LinwanjingRelation = 0, LinwanjingRandomBoolBusy = 0, 林婉静当前关系阶段 = 0, 林婉静表白成功率 = 0,
         林婉静表白失败后冷却 = 0, 林婉静结婚条件序号 = 0;
-    int AiweiDailyTalkTimes = 0, AiweiDailyDiscussTimes = 0, AiweiDailyGiftTimes = 0, AiweiDailyDatingTimes = 0;
-    int XiaohuaDailyTalkTimes = 0, XiaohuaDailyDiscussTimes = 0, XiaohuaDailyGiftTimes = 0, XiaohuaDailyDatingTimes = 0;
+    int AiweiDailyTalkTimes = 0, AiweiDailyDiscussTimes = 0, AiweiDailyGiftTimes = 0,
+        AiweiDailyDatingTimes = 0;
+    int XiaohuaDailyTalkTimes = 0, XiaohuaDailyDiscussTimes = 0, XiaohuaDailyGiftTimes = 0,
+        XiaohuaDailyDatingTimes = 0;
     int HetongxueDailyTalkTimes = 0, HetongxueDailyDiscussTimes = 0, HetongxueDailyGiftTimes = 0,
         HetongxueDailyDatingTimes = 0;
     int LinwanjingDailyTalkTimes = 0, LinwanjingDailyDiscussTimes = 0, LinwanjingDailyGiftTimes = 0,
@@ -124,5 +130,6 @@ private:
     bool Busy(const Character& c, bool dateButton);
     void AddChatFriend(int which);
     void ConfirmLastStep(const std::string& title, const std::string& stay, std::function<void()> confirm);
-    void PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition, std::function<void()> atEnd);
+    void PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition,
+                   std::function<void()> atEnd);
 };

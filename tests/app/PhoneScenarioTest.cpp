@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/careers/ComputerPanelManager.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/story/WIN6_And_Relation_Manager.h"
@@ -100,6 +101,7 @@ TEST_F(PhoneScenarioTest, ChatAppFriendsButtonsConfessionAndLeave) {
     s = Do("p 返回好友列表");
 
     // 艾薇 becomes a friend as the relationship code adds her, and writes first.
+    A2_SceneObjectManager::Instance()->BoolChatFriend_aiwei = true;
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                                                   phone->ChatMessagePanel_AiWei);
     phone->Add好友名称Data("艾薇");
@@ -113,6 +115,11 @@ TEST_F(PhoneScenarioTest, ChatAppFriendsButtonsConfessionAndLeave) {
     EXPECT_TRUE(Has(s, "你对她的兴趣不太了解（需美术大于100）")) << s;
     s = Do("p 日常闲聊");
     EXPECT_EQ(WIN6_And_Relation_Manager::Instance()->AiweiDailyTalkTimes, 1);
+    // The chat plays out in her panel; its favourability brings the promotion and value windows.
+    s = Do("w 20");
+    EXPECT_EQ(ValueManager::Instance()->AiweiFavorability, 2) << s;
+    if (Open("WINDOWS_17")) s = Do("p 好的");
+    if (Open("WINDOWS_2_Return")) s = Do("p 确定");
     s = Do("p 返回好友列表");
     ValueManager::Instance()->AiweiFavorability = 70;
     s = Do("p 艾薇");

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFixture.h"
+#include "RelationsFixture.h"
 #include "game/core/TaskManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
@@ -18,81 +18,7 @@ using engine::GameObject;
 using W = WIN6_And_Relation_Manager;
 using S = EventAndStoryManager;
 
-// The real main scene with the relation panel; the player is rested and skilled enough for
-// everything unless a test says otherwise.
-class RelationsTest : public GameFixture {
-protected:
-    W* rel = nullptr;
-    ValueManager* vm = nullptr;
-    S* story = nullptr;
-    DialogManager* dm = nullptr;
-    Ui_Manager* ui = nullptr;
-    std::vector<std::string> trace;
-
-    void SetUp() override {
-        GameFixture::SetUp();
-        LoadMainScene();
-        Frames(1);
-        rel = W::Instance();
-        vm = ValueManager::Instance();
-        story = S::Instance();
-        dm = DialogManager::Instance();
-        ui = Ui_Manager::Instance();
-        vm->currentA2Value = 100;
-        vm->currentB1Value = vm->currentB5Value = 100;
-        ValueManager::traceHook = [this](const std::string& e) { trace.push_back(e); };
-    }
-    void TearDown() override {
-        ValueManager::traceHook = nullptr;
-        engine::Random::ClearScript();
-        GameFixture::TearDown();
-    }
-
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        GameObject* container = GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
-    }
-    // Toasts appear a moment after the call; this lets them come up and go away again.
-    std::vector<std::string> ToastsNow() {
-        Frames(2);
-        std::vector<std::string> t = Toasts();
-        Seconds(7);
-        return t;
-    }
-    bool Traced(const std::string& e) const {
-        for (const auto& t : trace)
-            if (t == e) return true;
-        return false;
-    }
-    static std::string Label(engine::Button* b, int child) {
-        auto* t = b->gameObject()->transform().GetChild(child)->gameObject()->GetComponent<engine::Text>();
-        return t ? t->text : "";
-    }
-    static bool Shown(engine::Button* b) { return b && b->gameObject()->activeInHierarchy(); }
-    void OpenPanel(const std::string& name) {
-        ui->Show_WINDOWS_6();
-        rel->Update_WIN6_Info(name);
-        Seconds(1);  // the guard against stray presses lifts
-    }
-    bool TalkOpen() const { return dm->TalkWindow() && dm->TalkWindow()->activeSelf(); }
-    void ReadToEnd() {
-        for (int i = 0; i < 20 && TalkOpen(); ++i) {
-            Seconds(5);
-            dm->Next->Press();
-        }
-    }
-    // No story event of the three has run.
-    void NoStoryYet() {
-        for (int S::*j : {&S::Event_Aiwei_2_Judger, &S::Event_Aiwei_3_Judger, &S::Event_Aiwei_3后续_Judger, &S::Event_Aiwei_4_Judger, &S::Event_Aiwei_5_Judger, &S::Event_Aiwei_6_Judger, &S::Event_Aiwei_7_Judger, &S::Event_Aiwei_修电脑_Judger, &S::Event_Hetongxue_10_Judger, &S::Event_Hetongxue_1_Judger, &S::Event_Hetongxue_2_Judger, &S::Event_Hetongxue_3_Judger, &S::Event_Hetongxue_4_Judger, &S::Event_Hetongxue_5_Judger, &S::Event_Hetongxue_8_Judger, &S::Event_Hetongxue_9_1_Judger, &S::Event_Hetongxue_9_Judger, &S::Event_Xiaohua_2_Judger, &S::Event_Xiaohua_3_Judger, &S::Event_Xiaohua_4_Judger, &S::Event_Xiaohua_5_Judger, &S::Event_Xiaohua_6_Judger, &S::Event_Xiaohua_7_Judger})
-            story->*j = 0;
-    }
-    void Change(const std::string& key, int n) { vm->ChangeValue("WIN2", key, n); }
-};
+class RelationsTest : public RelationsFixture {};
 
 // ---- stages ---------------------------------------------------------------------------------
 
@@ -105,11 +31,15 @@ TEST_F(RelationsTest, PromotionClimbsOneStagePerChangeAndGrantsTheStageBonus) {
         const char* effect;
     };
     const Step steps[] = {
-        {50, 1, "萍水朋友", 0, "你们互相添加了微信\n<color=red>可在微信上互相聊天\n你每回合开始时回复2心情</color>"},
-        {1, 2, "无话不说", 0.05f, "你们关系更进一步了\n<color=red>你每回合开始时回复2心情\n你美术提升时,额外提升5%</color>"},
-        {1, 3, "知心知底", 0.15f, "你们关系更进一步了\n<color=red>你每回合开始时回复4心情\n你美术提升时,额外提升15%</color>"},
+        {50, 1, "萍水朋友", 0,
+         "你们互相添加了微信\n<color=red>可在微信上互相聊天\n你每回合开始时回复2心情</color>"},
+        {1, 2, "无话不说", 0.05f,
+         "你们关系更进一步了\n<color=red>你每回合开始时回复2心情\n你美术提升时,额外提升5%</color>"},
+        {1, 3, "知心知底", 0.15f,
+         "你们关系更进一步了\n<color=red>你每回合开始时回复4心情\n你美术提升时,额外提升15%</color>"},
         {20, 4, "热恋情侣", 0.45f,
-         "你们关系更进一步了\n<color=red>你每回合开始时回复6心情\n你美术提升时,额外提升45%\n解锁“约会”,需当面邀约</color>"},
+         "你们关系更进一步了\n<color=red>你每回合开始时回复6心情\n你美术提升时,额外提升45%\n解锁“约会”,"
+         "需当面邀约</color>"},
         {5, 4, "热恋情侣", 0.45f, nullptr},  // no stage above 4 by promotion
     };
     rel->AiweiRelation = 1;  // lets her pass 70
@@ -141,7 +71,8 @@ TEST_F(RelationsTest, TheFriendshipTrackHasItsOwnNamesAndUnlocksPlaying) {
     EXPECT_EQ(rel->何同学当前关系文本, "死党");
     EXPECT_FLOAT_EQ(rel->何同学关系阶段属性提升系数, 0.45f);
     EXPECT_EQ(rel->关系效果文本->text,
-              "你们关系更进一步了\n<color=red>你每回合开始时回复6心情\n你行政提升时,额外提升45%\n解锁“约玩”,需当面邀约</color>");
+              "你们关系更进一步了\n<color=red>你每回合开始时回复6心情\n你行政提升时,额外提升45%\n解锁“约玩”,"
+              "需当面邀约</color>");
     EXPECT_EQ(rel->小花当前关系阶段, 0) << "only the changed character climbs";
 }
 
@@ -163,22 +94,23 @@ TEST_F(RelationsTest, FavourabilityIsHeldAt70UntilTheKeyStepWithTheRightToast) {
         {"艾薇 +10 at 65", "AiweiF", &ValueManager::AiweiFavorability, 65, 10, [](W&, S&) {}, 70, kSubtle},
         {"艾薇 walled", "AiweiF", &ValueManager::AiweiFavorability, 65, 10,
          [](W&, S& s) { s.Event_Aiwei_5_Judger = 2; }, 70, kWall},
-        {"艾薇 partner", "AiweiF", &ValueManager::AiweiFavorability, 60, 50, [](W& w, S&) { w.AiweiRelation = 1; }, 99,
-         nullptr},
+        {"艾薇 partner", "AiweiF", &ValueManager::AiweiFavorability, 60, 50,
+         [](W& w, S&) { w.AiweiRelation = 1; }, 99, nullptr},
         {"小花 +5 at 68", "XiaohuaF", &ValueManager::XiaohuaFavorability, 68, 5, [](W&, S&) {}, 70, kSubtle},
         {"小花 walled", "XiaohuaF", &ValueManager::XiaohuaFavorability, 68, 5,
          [](W&, S& s) { s.Event_Xiaohua_6_Judger = 2; }, 70, kWall},
         {"小花 wall passed", "XiaohuaF", &ValueManager::XiaohuaFavorability, 68, 5,
          [](W&, S& s) { s.Event_Xiaohua_6_Judger = 2, s.Event_Xiaohua_7_Judger = 1; }, 70, kSubtle},
-        {"小花 married", "XiaohuaF", &ValueManager::XiaohuaFavorability, 98, 5, [](W& w, S&) { w.XiaohuaRelation = 2; },
-         99, nullptr},
+        {"小花 married", "XiaohuaF", &ValueManager::XiaohuaFavorability, 98, 5,
+         [](W& w, S&) { w.XiaohuaRelation = 2; }, 99, nullptr},
         {"何同学 key step", "HetongxueF", &ValueManager::HetongxueFavorability, 60, 50,
          [](W&, S& s) { s.Event_Hetongxue_10_Judger = 1; }, 99, nullptr},
         {"何同学 before it", "HetongxueF", &ValueManager::HetongxueFavorability, 60, 20, [](W&, S&) {}, 70,
          "你们的关系到了瓶颈(关键事件未触发)"},
         {"何同学 walled", "HetongxueF", &ValueManager::HetongxueFavorability, 60, 20,
          [](W&, S& s) { s.Event_Hetongxue_9_1_Judger = 1; }, 70, kWall},
-        {"below the cap", "XiaohuaF", &ValueManager::XiaohuaFavorability, 10, -15, [](W&, S&) {}, -5, nullptr},
+        {"below the cap", "XiaohuaF", &ValueManager::XiaohuaFavorability, 10, -15, [](W&, S&) {}, -5,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,8 +122,10 @@ TEST_F(RelationsTest, FavourabilityIsHeldAt70UntilTheKeyStepWithTheRightToast) {
         Change(c.key, c.change);
         EXPECT_EQ(vm->*c.field, c.expected);
         const auto toasts = ToastsNow();
-        if (c.toast) EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
-        else EXPECT_TRUE(toasts.empty());
+        if (c.toast)
+            EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        else
+            EXPECT_TRUE(toasts.empty());
         EXPECT_TRUE(Traced("row:WIN2:" + std::string(c.key) + ":" + std::to_string(c.change)));
     }
 }
@@ -209,18 +143,30 @@ TEST_F(RelationsTest, HintTasksFollowTheThresholdsAndTheStoryFlags) {
     const Case cases[] = {
         {"AiweiF", &ValueManager::AiweiFavorability, 14, [](S&) {}, {}},
         {"AiweiF", &ValueManager::AiweiFavorability, 15, [](S&) {}, {"997001"}},
-        {"AiweiF", &ValueManager::AiweiFavorability, 30, [](S& s) { s.Event_Aiwei_修电脑_Judger = 1; }, {"997002"}},
-        {"AiweiF", &ValueManager::AiweiFavorability, 44,
-         [](S& s) { s.Event_Aiwei_修电脑_Judger = 1, s.Event_Aiwei_2_Judger = 1, s.Event_Aiwei_3_Judger = 1; },
+        {"AiweiF",
+         &ValueManager::AiweiFavorability,
+         30,
+         [](S& s) { s.Event_Aiwei_修电脑_Judger = 1; },
+         {"997002"}},
+        {"AiweiF",
+         &ValueManager::AiweiFavorability,
+         44,
+         [](S& s) {
+             s.Event_Aiwei_修电脑_Judger = 1, s.Event_Aiwei_2_Judger = 1, s.Event_Aiwei_3_Judger = 1;
+         },
          {}},
-        {"AiweiF", &ValueManager::AiweiFavorability, 60,
+        {"AiweiF",
+         &ValueManager::AiweiFavorability,
+         60,
          [](S& s) {
              s.Event_Aiwei_修电脑_Judger = s.Event_Aiwei_2_Judger = 1;
              s.Event_Aiwei_3_Judger = s.Event_Aiwei_3后续_Judger = s.Event_Aiwei_4_Judger = 1;
              s.Event_Aiwei_5_Judger = s.Event_Aiwei_6_Judger = 1;
          },
          {"997003", "997005", "997007"}},
-        {"AiweiF", &ValueManager::AiweiFavorability, 70,
+        {"AiweiF",
+         &ValueManager::AiweiFavorability,
+         70,
          [](S& s) {
              s.Event_Aiwei_修电脑_Judger = s.Event_Aiwei_2_Judger = 1;
              s.Event_Aiwei_3后续_Judger = s.Event_Aiwei_5_Judger = s.Event_Aiwei_7_Judger = 1;
@@ -228,19 +174,30 @@ TEST_F(RelationsTest, HintTasksFollowTheThresholdsAndTheStoryFlags) {
          {"997004", "997006"}},
         {"XiaohuaF", &ValueManager::XiaohuaFavorability, 30, [](S& s) { s.Event_Xiaohua_2_Judger = 1; }, {}},
         {"XiaohuaF", &ValueManager::XiaohuaFavorability, 40, [](S&) {}, {"998001", "998002"}},
-        {"XiaohuaF", &ValueManager::XiaohuaFavorability, 54, [](S& s) { s.Event_Xiaohua_4_Judger = 1; },
+        {"XiaohuaF",
+         &ValueManager::XiaohuaFavorability,
+         54,
+         [](S& s) { s.Event_Xiaohua_4_Judger = 1; },
          {"998001", "998002"}},
-        {"XiaohuaF", &ValueManager::XiaohuaFavorability, 65,
+        {"XiaohuaF",
+         &ValueManager::XiaohuaFavorability,
+         65,
          [](S& s) {
              s.Event_Xiaohua_2_Judger = s.Event_Xiaohua_3_Judger = 1;
              s.Event_Xiaohua_4_Judger = s.Event_Xiaohua_5_Judger = s.Event_Xiaohua_6_Judger = 1;
          },
          {"998003", "998004", "998005"}},
         {"HetongxueF", &ValueManager::HetongxueFavorability, 10, [](S&) {}, {"996001"}},
-        {"HetongxueF", &ValueManager::HetongxueFavorability, 39,
-         [](S& s) { s.Event_Hetongxue_1_Judger = 1, s.Event_Hetongxue_2_Judger = s.Event_Hetongxue_4_Judger = 1; },
+        {"HetongxueF",
+         &ValueManager::HetongxueFavorability,
+         39,
+         [](S& s) {
+             s.Event_Hetongxue_1_Judger = 1, s.Event_Hetongxue_2_Judger = s.Event_Hetongxue_4_Judger = 1;
+         },
          {"996002"}},
-        {"HetongxueF", &ValueManager::HetongxueFavorability, 80,
+        {"HetongxueF",
+         &ValueManager::HetongxueFavorability,
+         80,
          [](S& s) {
              s.Event_Hetongxue_1_Judger = 1;
              s.Event_Hetongxue_3_Judger = s.Event_Hetongxue_5_Judger = 1;
@@ -284,7 +241,8 @@ TEST_F(RelationsTest, ThePanelShowsTheCharacterAndOnlyTheButtonsItsStateAllows) 
     EXPECT_EQ(Label(rel->WIN6_Btn_Chat.get(), 1), "0/1次");
     EXPECT_EQ(Label(rel->WIN6_Btn_Dating.get(), 0), "约 会");
     EXPECT_EQ(Label(rel->WIN6_Btn_Marry.get(), 0), "结 婚");
-    for (auto* b : {rel->WIN6_Btn_Chat.get(), rel->WIN6_Btn_Gift.get(), rel->WIN6_Btn_Discuss.get()}) EXPECT_TRUE(Shown(b));
+    for (auto* b : {rel->WIN6_Btn_Chat.get(), rel->WIN6_Btn_Gift.get(), rel->WIN6_Btn_Discuss.get()})
+        EXPECT_TRUE(Shown(b));
     EXPECT_FALSE(Shown(rel->WIN6_Btn_Dating.get())) << "no partner yet";
     EXPECT_FALSE(Shown(rel->WIN6_Btn_Marry.get()));
 
@@ -351,10 +309,12 @@ TEST_F(RelationsTest, EachButtonChecksItsConditionsInOrder) {
          "你对她的兴趣不太了解（需美术大于100）"},
         {"何同学 favourability", "何同学", &W::WIN6_Btn_Discuss,
          [](W&, ValueManager& v) { v.HetongxueFavorability = 4; }, "他好像不太想和你说这些(好感度达到5)"},
-        {"gift at the count", "艾薇", &W::WIN6_Btn_Gift, [](W& w, ValueManager&) { w.AiweiDailyGiftTimes = 1; },
-         "频繁送礼会被当成负担吧"},
+        {"gift at the count", "艾薇", &W::WIN6_Btn_Gift,
+         [](W& w, ValueManager&) { w.AiweiDailyGiftTimes = 1; }, "频繁送礼会被当成负担吧"},
         {"tired date", "艾薇", &W::WIN6_Btn_Dating,
-         [](W& w, ValueManager& v) { w.AiweiRelation = 1, v.currentA2Value = 24, w.AiweiDailyDatingTimes = 1; },
+         [](W& w, ValueManager& v) {
+             w.AiweiRelation = 1, v.currentA2Value = 24, w.AiweiDailyDatingTimes = 1;
+         },
          "你好像太累了"},
         {"date twice", "艾薇", &W::WIN6_Btn_Dating,
          [](W& w, ValueManager&) { w.AiweiRelation = 1, w.AiweiDailyDatingTimes = 1; }, "刚约会过,改天吧"},
