@@ -139,6 +139,30 @@ TEST_F(StudioScenarioTest, NewGameRentsTheStudioHiresAndUsesTheLeasePhone) {
     EXPECT_TRUE(Has(s, "无所事事员工：1")) << s;
     Do("p 知道了");
     EXPECT_EQ(studio()->应聘人才DataListT.size(), 10u);
+    const std::string level = studio()->Workstations[0].LevelText;
+    const int salary = studio()->Workstations[0].SalaryNum;
+
+    // Quit and continue: the lease, the designer and the applicants' cards come back.
+    EXPECT_TRUE(session_->Execute("quit").quit);
+    session_.reset();
+    engine::Runtime::Reset();
+    host::SessionOptions o;
+    o.dataDir = dataDir_;
+    o.seed = 7;
+    session_ = std::make_unique<host::Session>(o);
+    std::string error;
+    ASSERT_TRUE(session_->Start(&error)) << error;
+    Do("p 继续游戏");
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+    EXPECT_EQ(studio()->BoolRentUIWorkingRoom, 1);
+    EXPECT_EQ(studio()->工作室租期, 58);
+    EXPECT_EQ(studio()->Workstations[0]._StateIndex, 1);
+    EXPECT_EQ(studio()->Workstations[0].LevelText, level);
+    EXPECT_EQ(studio()->Workstations[0].SalaryNum, salary);
+    EXPECT_EQ(studio()->应聘人才DataListT.size(), 10u);
+    size_t cards = 0;
+    for (const auto& c : studio()->TalentListAutolayoutParent->children()) cards += c->tag == "TalentInfo";
+    EXPECT_EQ(cards, 10u);
 }
 
 TEST_F(StudioScenarioTest, StaffTakeAnOrderGetTrainedPushedAndLetGoAndTheRestCorner) {
