@@ -197,6 +197,15 @@ TEST_F(StudioStaffTest, FailedHireAtDesksTwoToEightDropsTheApplicantForGood) {
     EXPECT_EQ(values->currentA2Value, 60);
 }
 
+TEST_F(StudioStaffTest, CardsHireToTheDeskTouchedLast) {
+    Applicants({{"初级设计师", 1000, 800, 120}});
+    DeskObject(2)->OnTouch(2);
+    studio->Panel_RecruitmentList->SetActive(false);
+    HireAt(6, 0, 0);
+    EXPECT_EQ(Desk(6)._StateIndex, 1);
+    EXPECT_EQ(Desk(2)._StateIndex, 0);
+}
+
 TEST_F(StudioStaffTest, TiredPlayerCannotHire) {
     values->currentA2Value = 19;
     Applicants({{"初级设计师", 1000, 800, 120}});
