@@ -5,6 +5,10 @@
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/NPC_Classroom.h"
 #include "game/careers/NPC_Interview.h"
+#include "game/careers/NPC_Shengzhicheng.h"
+#include "game/careers/NPC_VacantPositions.h"
+#include "game/careers/NPC_YourPositions.h"
+#include "game/core/Ui_Manager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/scenes/Layout.h"
 #include "game/town/MapsSwitchManager.h"
@@ -98,22 +102,80 @@ void BuildExamDesks() {
     }
 }
 
+// The office desks: the vacant post and the player's own desk share a spot (the round's placement
+// shows one of them), the promotion desk beside them with its bubble.
+void BuildOfficeDesks() {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    GameObject* gov = maps->GovernmentCenter.get();
+    if (auto* vacant = npc::Place<NPC_VacantPositions>(gov, "NPC_空闲岗位", 11.5f)) store->_NPC_空闲岗位 = vacant->gameObject();
+    if (auto* own = npc::Place<NPC_YourPositions>(gov, "NPC_你的岗位", 11.5f)) {
+        own->gameObject()->SetActive(false);
+        store->_NPC_你的岗位 = own->gameObject();
+    }
+    if (auto* promotion = npc::Place<NPC_Shengzhicheng>(gov, "NPC_升职称", 14.0f)) {
+        GameObject* bubble = GameObject::Create("升职气泡", promotion->gameObject());
+        bubble->transform().localPosition = {0, 2.2f, 0};
+        bubble->SetActive(false);
+        store->升职气泡 = bubble;
+    }
+}
+
+// The work-rules window the own desk opens.
+void BuildWorkRules(SceneContext& ctx) {
+    GameObject* window = Panel(ctx.canvas, "WINDOWS_15_单位规定", {0, 0}, {1100, 760}, false);
+    Ui_Manager::Instance()->WINDOWS_15_单位规定 = window;
+    Label(window, "Title", "单位规定", {0, 320}, {400, 70});
+    Label(window, "Text",
+          "1. 每月需上班打卡8回合，每回合最多打卡一次，打满当月次数后可以休息。\n"
+          "2. 有急事可以在微信上向单位领导请假，每月一次，请假当回合算作已上班，少打的一次顺延到下个月。\n"
+          "3. 该上班的回合既没打卡也没请假，记为旷工：连续旷工6回合，或一年累计旷工11回合，单位将予以辞退。\n"
+          "4. 每月初发放基础月薪、绩效和住房补贴，职称越高待遇越好。\n"
+          "5. 每5回合可以在【升职称】处提交一次升职申请，通过率看行政、魅力和声望。",
+          {0, 20}, {1000, 520});
+    OnClick(MakeButton(window, "Btn_CloseRules", "知道了", {0, -310}, {240, 80}), [] {
+        Ui_Manager* ui = Ui_Manager::Instance();
+        Toggle(ui->WINDOWS_15_单位规定, false);
+        ui->BoolActiveNPCcollider();
+    });
+}
+
+// The work memo and the welfare label on the computer's desktop.
+void BuildMemoAndWelfare(GameObject* desk, ComputerPanelManager* c) {
+    GameObject* memo = Panel(desk, "上班备忘录", {-450, -180}, {560, 360}, false);
+    c->上班备忘录 = memo;
+    Label(memo, "Title", "上班备忘录", {0, 140}, {400, 60});
+    engine::Ref<engine::Text>* labels[] = {&c->今日是否已上班文本, &c->本月请假次数文本, &c->连续旷工文本,
+                                           &c->年累积旷工文本, &c->发工资倒计时文本};
+    const char* const names[] = {"今日是否已上班文本", "本月请假次数文本", "连续旷工文本", "年累积旷工文本",
+                                 "发工资倒计时文本"};
+    const auto at = layout::Column(5, {0, 70}, 55);
+    for (int i = 0; i < 5; ++i) *labels[i] = Label(memo, names[i], "", at[static_cast<size_t>(i)], {520, 50});
+    c->福利待遇文本 = Label(desk, "福利待遇文本", "当前未考入编制，不享受福利待遇", {350, -180}, {700, 360});
+}
+
 }  // namespace
 
-void BuildCivilService(SceneContext&, GameObject* computerWindow) {
+void BuildCivilService(SceneContext& ctx, GameObject* computerWindow) {
     ComputerPanelManager* c = Computer();
     if (!computerWindow) {
         engine::Log::Error("CareersExamBuilder: 没有电脑窗口, 考公万事屋未建");
     } else {
-        if (GameObject* desk = computerWindow->FindChild("桌面"))
+        if (GameObject* desk = computerWindow->FindChild("桌面")) {
             OnClick(MakeButton(desk, "Btn_考公万事屋", "考公万事屋", {-450, 320}), [] {
                 ComputerPanelManager* pc = Computer();
                 Toggle(pc->考公万事屋面板, true);
                 pc->考公万事屋面板数据更新的函数();
             });
+            BuildMemoAndWelfare(desk, c);
+        }
         BuildExamSite(computerWindow, c);
     }
     BuildExamDesks();
+    BuildOfficeDesks();
+    BuildWorkRules(ctx);
+    // A new civil servant's first month asks the full quota.
+    c->本月需上班打卡次数 = 8;
 }
 
 }  // namespace game::careers

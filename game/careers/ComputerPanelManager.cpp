@@ -301,11 +301,7 @@ void ComputerPanelManager::Update() {
     if (vip && 会员剩余时间展示 && 会员剩余时间展示->transform().childCount() > 0)
         if (auto* t = 会员剩余时间展示->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>())
             t->text = "期限:" + std::to_string(会员持续时间) + "回合";
-    if (是否升职 && 职称级别 <= 2) {
-        ++职称级别;
-        更新福利待遇显示的函数();
-        是否升职 = false;
-    }
+    应用升职();
 }
 
 // ---- New project ----
@@ -685,27 +681,6 @@ void ComputerPanelManager::更新设计界面的信息的函数() {
     SetText(个人作品改图消耗体力文本, label(改图消耗体力));
     SetText(做单项目改图体力消耗文本, label(改图消耗体力));
 }
-
-// ---- Not built yet ----
-
-void ComputerPanelManager::判断是否旷工的函数() { engine::NotBuiltYet("ComputerPanelManager.判断是否旷工的函数"); }
-
-void ComputerPanelManager::公务员发薪函数() { engine::NotBuiltYet("ComputerPanelManager.公务员发薪函数"); }
-
-void ComputerPanelManager::公务员每月上班打卡次数重置() {
-    engine::NotBuiltYet("ComputerPanelManager.公务员每月上班打卡次数重置");
-}
-
-void ComputerPanelManager::申请升职结果() { engine::NotBuiltYet("ComputerPanelManager.申请升职结果"); }
-
-void ComputerPanelManager::更新上班备忘录数据的函数() {
-    engine::NotBuiltYet("ComputerPanelManager.更新上班备忘录数据的函数");
-}
-
-void ComputerPanelManager::更新福利待遇显示的函数() {
-    engine::NotBuiltYet("ComputerPanelManager.更新福利待遇显示的函数");
-}
-
 
 // ---- Order board ----
 

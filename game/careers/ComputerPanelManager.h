@@ -184,6 +184,10 @@ public:
         模拟考试次数文本, 报名考公时间文本, 成绩查询提示文本, 笔试成绩文本, 面试成绩文本, 总成绩文本,
         成绩显示面板补充说明文本;
     engine::Ref<engine::Button> 考公报名按钮, 成绩查询按钮;
+    // Work memo (shown while employed) and the welfare label of the computer window.
+    engine::Ref<engine::GameObject> 上班备忘录;
+    engine::Ref<engine::Text> 今日是否已上班文本, 本月请假次数文本, 连续旷工文本, 年累积旷工文本, 发工资倒计时文本;
+    engine::Ref<engine::Text> 福利待遇文本;
     // Exam-site membership display.
     engine::Ref<engine::Text> 会员名;
     engine::Ref<engine::Image> 会员头像;
@@ -265,6 +269,12 @@ public:
 
     // ---- Civil-service job ----
     void 入职负责人微信联系();
+    void 辞退函数();
+    void 辞退结算工资();
+    void 更新职称福利的函数();
+    void 计算升职通过率();
+    // The per-frame step of a granted promotion; only an employed player rises a grade.
+    void 应用升职();
 
 private:
     // Shared tail of drawing and revising: the score gain, the inspiration roll and the unlock.

@@ -124,6 +124,17 @@ void ComputerPanelManager::RegisterTreeBindings(engine::TreeBindings& b) {
     field("面试进门细节", &ComputerPanelManager::面试进门细节);
     field("面试出成绩时间", &ComputerPanelManager::面试出成绩时间);
     field("面试时间", &ComputerPanelManager::面试时间);
+    // The job's trees: hiring and the work days.
+    field("判断你是否已入职的变量", &ComputerPanelManager::判断你是否已入职的变量);
+    field("职称级别", &ComputerPanelManager::职称级别);
+    b.AddIntField(
+        "展示升职气泡的回合计数", [] { return A2_SceneObjectManager::Instance()->展示升职气泡的回合计数; },
+        [](int v) { A2_SceneObjectManager::Instance()->展示升职气泡的回合计数 = v; });
+    b.AddMethod("更新福利待遇显示的函数", [pc] { pc()->更新福利待遇显示的函数(); });
+    b.AddMethodString("上班属性变更", [](const std::string& effect) {
+        ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+        Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+    });
 }
 
 void ComputerPanelManager::RefreshForgetAmount() {
