@@ -96,24 +96,25 @@ void BuildExamSite(GameObject* window, ComputerPanelManager* c) {
 void BuildExamDesks() {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     npc::Place<NPC_Classroom>(maps->HighSchool.get(), "NPC_教室", 2.0f);
-    if (auto* desk = npc::Place<NPC_Interview>(maps->GovernmentCenter.get(), "NPC_Interview", -6.5f)) {
+    if (auto* desk = npc::Place<NPC_Interview>(maps->GovernmentCenter.get(), "NPC_Interview", -7.0f, 1.0f)) {
         desk->gameObject()->SetActive(false);  // the round's placement shows it on the interview rounds
         A2_SceneObjectManager::Instance()->_NPC_Interview = desk->gameObject();
     }
 }
 
-// The office desks: the vacant post and the player's own desk share a spot (the round's placement
-// shows one of them), the promotion desk beside them with its bubble.
+// The office desks by the entrance, between the interview room and the door: the vacant post and
+// the player's own desk share a spot (the round's placement shows one of them); the promotion
+// desk, with its bubble, stands just inside the door.
 void BuildOfficeDesks() {
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     GameObject* gov = maps->GovernmentCenter.get();
-    if (auto* vacant = npc::Place<NPC_VacantPositions>(gov, "NPC_空闲岗位", 11.5f)) store->_NPC_空闲岗位 = vacant->gameObject();
-    if (auto* own = npc::Place<NPC_YourPositions>(gov, "NPC_你的岗位", 11.5f)) {
+    if (auto* vacant = npc::Place<NPC_VacantPositions>(gov, "NPC_空闲岗位", -5.3f, 0.8f)) store->_NPC_空闲岗位 = vacant->gameObject();
+    if (auto* own = npc::Place<NPC_YourPositions>(gov, "NPC_你的岗位", -5.3f, 0.8f)) {
         own->gameObject()->SetActive(false);
         store->_NPC_你的岗位 = own->gameObject();
     }
-    if (auto* promotion = npc::Place<NPC_Shengzhicheng>(gov, "NPC_升职称", 14.0f)) {
+    if (auto* promotion = npc::Place<NPC_Shengzhicheng>(gov, "NPC_升职称", -2.5f, 0.6f)) {
         GameObject* bubble = GameObject::Create("升职气泡", promotion->gameObject());
         bubble->transform().localPosition = {0, 2.2f, 0};
         bubble->SetActive(false);
