@@ -189,8 +189,8 @@ void BuildRelations(SceneContext& ctx) {
     Ui_Manager* ui = Ui_Manager::Instance();
 
     GameObject* panel = Panel(ctx.canvas, "WINDOWS_6_NPC", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
-    engine::Button* blank = MakeButton(panel, "BlankClick", "点击空白处返回", {0, 0},
-                                       {layout::kScreenWidth, layout::kScreenHeight});
+    // The blank below the card closes the panel.
+    engine::Button* blank = MakeButton(panel, "BlankClick", "点击空白处返回", {0, -460}, {layout::kScreenWidth, 160});
     blank->onClick.AddPersistentListener([] { Ui_Manager::Instance()->Hide_WINDOWS_6(); });
     GameObject* card = Panel(panel, "关系面板", {0, 0}, {900, 760});
     GameObject* head = GameObject::CreateUI("NpcHeadImage", card, {-300, 240}, {200, 200});

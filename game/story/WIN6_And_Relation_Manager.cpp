@@ -670,6 +670,8 @@ void W::AddChatFriend(int which) {
     for (const auto& r : phone->好友名称DataListT) listed = listed || r.好友名称 == f.name;
     if (!listed) phone->Add好友名称Data(f.name);
 
+    // Her first messages wait for an answer before the daily buttons come up.
+    phone->*f.dailyButtons = false;
     for (const char* m : f.firstMessages)
         phone->CreateChatMessage((phone->*f.entry).get(), f.dotTag, phone->*f.head, (phone->*f.panel).get(),
                                  m);

@@ -237,7 +237,7 @@ TEST_F(LastStepsTest, TheFirstLikingMakesAPhoneFriendOnce) {
     EXPECT_EQ(ChildText(PanelButton(panel, "Button2")->gameObject(), 0), "回复：  倒霉事就先想到你");
 
     // The player opens her chat and answers: the player's line, the daily buttons unlocked, her answer a second later.
-    phone->BoolChatXiaohuaDailyBtnShow = false;
+    EXPECT_FALSE(phone->BoolChatXiaohuaDailyBtnShow);
     ui->Show_WINDOWS_4_Phone();
     phone->ChatPanel->SetActive(true);
     ASSERT_TRUE(phone->ChatFriend_Xiaohua->GetComponent<engine::Button>()->Press());

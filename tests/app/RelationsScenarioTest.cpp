@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "StoryTalk.h"
+#include "TownScenario.h"
+#include "game/core/A2_SceneObjectManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/story/WIN6_And_Relation_Manager.h"
+
+namespace {
+
+bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// The relationships through the host, from a new game: a phone friend made by a game of
+// basketball, the friend's first message and a phone chat, the relation panel with its buttons,
+// the promotion window, a date, and the last steps into the ending.
+class RelationsScenarioTest : public TownScenario {
+protected:
+    RelationsScenarioTest() : TownScenario("county-town-relations", 23) {}
+
+    WIN6_And_Relation_Manager* rel() { return WIN6_And_Relation_Manager::Instance(); }
+    // The characters' touches open the panel; this opens it the same way for the scenario.
+    std::string OpenPanel(const std::string& name) {
+        Ui_Manager::Instance()->Show_WINDOWS_6();
+        rel()->Update_WIN6_Info(name);
+        std::string s = Do("w 0.5");  // the guard against stray presses lifts
+        EXPECT_TRUE(Open("WINDOWS_6_NPC")) << s;
+        return s;
+    }
+    // Taps through a tree's lines; stops at a choice or when the tree has ended.
+    std::string ReadTree(std::string s) {
+        for (int i = 0; i < 12; ++i) {
+            s = Do("w 0.5");
+            if (!Open("WINDOWS_1_new") || !Has(s, "继续")) break;
+            s = Do("p 继续");
+        }
+        return s;
+    }
+    void NewGame() {
+        std::string s = Do("p 新游戏");
+        ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
+        story_talk::ReadThrough(*session_);
+    }
+};
+
+TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    values->HetongxueFavorability = 5;  // they have met
+
+    // A game of basketball raises his favourability: a phone friend and the first stage.
+    std::string s = Travel("体育场");
+    s = TalkTo("篮球场");
+    ASSERT_TRUE(Has(s, "与何同学打篮球")) << s;
+    engine::Random::Script({0});
+    s = Do("p 与何同学打篮球");
+    engine::Random::ClearScript();
+    ASSERT_TRUE(Open("WINDOWS_17")) << s;
+    EXPECT_TRUE(Has(s, "普通朋友")) << s;
+    EXPECT_TRUE(Has(s, "你们互相添加了微信")) << s;
+    s = CloseWindows(s);
+    EXPECT_FALSE(Open("WINDOWS_17")) << s;
+    EXPECT_TRUE(store->BoolChatFriend_Hetongxue);
+    EXPECT_EQ(rel()->何同学当前关系阶段, 1);
+
+    // His first message in the phone; the answer unlocks the daily buttons.
+    s = Do("p 手机");
+    s = Do("p 微信");
+    ASSERT_TRUE(Has(s, "何同学")) << s;
+    s = Do("p 何同学");
+    EXPECT_TRUE(Has(s, "行了,加上了")) << s;
+    s = Do("p ok,回聊");
+    EXPECT_TRUE(Has(s, "ok,回聊")) << s;
+    s = Do("p 返回好友列表");
+    s = Do("p 何同学");
+    ASSERT_TRUE(Has(s, "日常闲聊 (0/1次)")) << s;
+    const int before = values->HetongxueFavorability;
+    s = Do("p 日常闲聊");
+    s = Do("w 20");
+    EXPECT_EQ(values->HetongxueFavorability, before + 2) << s;
+    s = CloseWindows(s);
+    s = Do("p 返回好友列表");
+    EXPECT_TRUE(Has(s, "好感度： 8\n")) << s;
+    s = Do("p 收起手机");
+    EXPECT_FALSE(Open("WINDOWS_4_Phone")) << s;
+
+    // The relation panel: chatted already today, a discussion in the talk window.
+    s = OpenPanel("何同学");
+    EXPECT_TRUE(Has(s, "普通朋友")) << s;
+    EXPECT_TRUE(Has(s, "1/1次")) << s;
+    s = Do("p WIN6_Btn_Chat");
+    EXPECT_TRUE(Has(s, "闲聊太频繁了也不好")) << s;
+    const int stamina = values->currentA2Value;
+    s = Do("p WIN6_Btn_Discuss");
+    ASSERT_TRUE(Open("WINDOWS_1")) << s;
+    s = CloseWindows(s);
+    EXPECT_EQ(values->currentA2Value, stamina - 10) << s;
+    EXPECT_EQ(rel()->HetongxueDailyDiscussTimes, 1);
+    s = OpenPanel("何同学");
+    s = Do("p 点击空白处返回");
+    EXPECT_FALSE(Open("WINDOWS_6_NPC")) << s;
+
+    // Close friends go out to play: the play button, his tree and what it gives.
+    EventAndStoryManager::Instance()->Event_Hetongxue_10_Judger = 1;
+    values->HetongxueFavorability = 75;
+    values->currentA2Value = 100;
+    s = OpenPanel("何同学");
+    ASSERT_TRUE(Has(s, "约 玩")) << s;
+    s = Do("p WIN6_Btn_Dating");
+    s = ReadTree(s);
+    ASSERT_TRUE(Has(s, "去网咖开黑")) << s;
+    s = Do("p 去网咖开黑");
+    s = ReadTree(s);
+    s = CloseWindows(s);
+    EXPECT_EQ(values->HetongxueFavorability, 80) << s;
+    EXPECT_EQ(values->currentA2Value, 75);
+    EXPECT_EQ(rel()->HetongxueDailyDatingTimes, 1);
+
+    // A gift opens the gift bag for him.
+    s = OpenPanel("何同学");
+    s = Do("p WIN6_Btn_Gift");
+    EXPECT_TRUE(Open("WINDOWS_13_GiftBackpack")) << s;
+}
+
+TEST_F(RelationsScenarioTest, MarriageLeadsIntoTheEnding) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    // 艾薇 said yes long ago, her family's story is told, and the house and the car are bought.
+    rel()->AiweiRelation = 1;
+    rel()->艾薇结婚条件序号 = 2;
+    EventAndStoryManager::Instance()->Event_Aiwei_7_Judger = 2;
+    A2_SceneObjectManager::Instance()->房子等级 = A2_SceneObjectManager::Instance()->车子等级 = 1;
+    values->AiweiFavorability = 99;
+
+    std::string s = OpenPanel("艾薇");
+    ASSERT_TRUE(Has(s, "结 婚")) << s;
+    s = Do("p WIN6_Btn_Marry");
+    ASSERT_TRUE(Open("WINDOWS_7")) << s;
+    EXPECT_TRUE(Has(s, "是否现在求婚")) << s;
+    s = Do("p 确认!");
+    EXPECT_EQ(rel()->AiweiRelation, 2);
+    s = ReadTree(s);
+    EXPECT_TRUE(Open("OutComeConfirmWindwos")) << s;
+    EXPECT_TRUE(Has(s, "标准通关")) << s;
+}
+
+TEST_F(RelationsScenarioTest, SwornFriendshipWaitsForTheCash) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    EventAndStoryManager::Instance()->Event_Hetongxue_10_Judger = 2;
+    values->HetongxueFavorability = 99;
+    rel()->何同学患难之交所需金钱 = 50000;
+    values->currentA1Value = 2000;
+
+    std::string s = OpenPanel("何同学");
+    ASSERT_TRUE(Has(s, "患难之交")) << s;
+    s = Do("p WIN6_Btn_Marry");
+    EXPECT_TRUE(Has(s, "他还缺")) << s;
+    EXPECT_FALSE(Open("WINDOWS_7")) << s;
+
+    values->currentA1Value = 50000;
+    s = Do("w 7");
+    s = OpenPanel("何同学");
+    s = Do("p WIN6_Btn_Marry");
+    ASSERT_TRUE(Open("WINDOWS_7")) << s;
+    s = Do("p 确认!");
+    EXPECT_EQ(rel()->HetongxueRelation, 2);
+    s = ReadTree(s);
+    EXPECT_TRUE(Open("OutComeConfirmWindwos")) << s;
+}
+
+}  // namespace
