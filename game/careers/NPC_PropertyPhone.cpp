@@ -85,7 +85,9 @@ void Terminate() {
 
 void ChoiceCountdownGuard::OnDisable() {
     // A countdown cut short leaves the option pressable for whoever opens the window next.
-    if (auto& option = Ui_Manager::Instance()->WINDOWS_7_Options1) option->interactable = true;
+    // Never creates the window manager, not even while the scene is being torn down.
+    if (Ui_Manager* ui = Ui_Manager::_instance.get())
+        if (ui->WINDOWS_7_Options1) ui->WINDOWS_7_Options1->interactable = true;
     engine::Destroy(gameObject());
 }
 
