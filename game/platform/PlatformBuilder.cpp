@@ -1,6 +1,10 @@
 #include "game/platform/PlatformBuilder.h"
 
 #include "game/platform/ADManager.h"
+#include "game/platform/AD_Manager.h"
+#include "game/careers/ComputerPanelManager.h"
+#include "game/core/Ui_Manager.h"
+#include "game/phone/PhoneManager.h"
 #include "game/platform/RewardedVideoWindow.h"
 #include "game/platform/YinsiXieyi.h"
 #include "game/platform/Zeb.h"
@@ -9,7 +13,68 @@
 
 namespace game::platform {
 
+namespace {
+
+using engine::GameObject;
+
+// An offer button placed in another subsystem's window, drawn right after `after` (a child of
+// `parent`) so the windows that open above it still cover it. Returns its label.
+engine::Button* OfferButton(GameObject* parent, const char* after, const char* name, const char* label,
+                            engine::Vector2 pos, engine::Vector2 size, void (AD_Manager::*handler)()) {
+    if (!parent) {
+        engine::Log::Warning(std::string("广告按钮没有放置的窗口: ") + name);
+        return nullptr;
+    }
+    engine::Button* b = layout::MakeButton(parent, name, label, pos, size);
+    if (GameObject* anchor = after ? parent->FindChild(after) : nullptr)
+        b->gameObject()->transform().SetSiblingIndex(anchor->transform().GetSiblingIndex() + 1);
+    b->onClick.AddPersistentListener([handler] { (AD_Manager::Instance()->*handler)(); });
+    return b;
+}
+
+// The ad offers' component and the offer buttons: stamina on the main screen, cash on the online
+// shop's home page, membership on the exam site, the withdrawal next to the design income's own,
+// the scrap price in the shop window. Starting values chosen here: the stamina and cash offers are
+// open in the first round, the cash offer starts at 100.
+void BuildAdOffers(SceneContext& ctx) {
+    AD_Manager* ads = AD_Manager::Instance();
+    ads->是否显示回体力广告按钮 = true;
+    ads->是否显示拼多多广告按钮 = true;
+    ads->广告拼多多得现金 = 100;
+    ads->广告作物收获倍数 = 1.5f;
+
+    if (engine::Button* b = OfferButton(ctx.canvas, nullptr, "回体力看广告按钮", "立即获得\n70体力", {860, 40},
+                                        {160, 100}, &AD_Manager::广告回体力的函数)) {
+        // Below the windows: in sibling order just before the phone button.
+        if (GameObject* phone = ctx.canvas->FindChild("Btn_Phone"))
+            b->gameObject()->transform().SetSiblingIndex(phone->transform().GetSiblingIndex());
+        ads->回体力看广告按钮 = b->gameObject();
+        ads->回体力广告按钮文本 = layout::ButtonLabel(b);
+        b->gameObject()->SetActive(false);
+    }
+    if (engine::Button* b = OfferButton(PhoneManager::Instance()->拼多多首页.get(), nullptr, "拼多多看广告按钮",
+                                        "立即获得\n100现金", {215, 460}, {150, 70}, &AD_Manager::拼多多广告的函数)) {
+        ads->拼多多看广告按钮 = b->gameObject();
+        ads->拼多多广告按钮文本 = layout::ButtonLabel(b);
+        b->gameObject()->SetActive(false);
+    }
+    ComputerPanelManager* computer = ComputerPanelManager::Instance();
+    OfferButton(computer->考公万事屋面板.get(), "Btn_模拟考试", "Btn_考公万事屋会员广告", "看广告领10回合会员", {0, 40},
+                {300, 90}, &AD_Manager::考公万事屋会员广告);
+    OfferButton(computer->我的作品面板.get(), "Btn_Withdraw", "Btn_双倍提现广告", "看广告1.5倍提现", {350, -350},
+                {150, 80}, &AD_Manager::双倍提现广告);
+    if (engine::Button* b = OfferButton(Ui_Manager::Instance()->WINDOWS_8_Shop.get(), "GoodsIcons", "回收站广告按钮",
+                                        "看广告回收价涨五成", {-350, -325}, {280, 50},
+                                        &AD_Manager::垃圾回收站价格翻倍广告)) {
+        ads->回收站广告按钮 = b->gameObject();
+        b->gameObject()->SetActive(false);
+    }
+}
+
+}  // namespace
+
 void BuildMainScene(SceneContext& ctx) {
+    BuildAdOffers(ctx);
     auto* ads = engine::GameObject::Create("ADManager");
     ads->AddComponent<ADManager>();
 
