@@ -2,6 +2,7 @@
 
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
+#include "game/core/GlobalPromptManagger.h"
 
 DataManager* DataManager::Instance() {
     if (DataManager* current = _instance.get()) return current;
@@ -20,11 +21,26 @@ void DataManager::Awake() {
     if (!_instance.get()) _instance = this;
 }
 
-void DataManager::自写存档(const std::string& DateIndex) {
+bool DataManager::自写存档(const std::string& DateIndex) {
     engine::Preferences::SetString(DateIndex, nlohmann::json(gameData).dump());
-    engine::Preferences::Flush();
     内存中的记录_.insert(DateIndex);
-    engine::Log::Info("自写存档已保存:" + DateIndex + ".json");
+    const bool written = engine::Preferences::Flush();
+    if (written)
+        engine::Log::Info("自写存档已保存:" + DateIndex + ".json");
+    else
+        engine::Log::Error("自写存档未能保存:" + DateIndex + ".json");
+    存档写入结果(written);
+    return written;
+}
+
+void DataManager::存档写入结果(bool written) {
+    if (written) {
+        已提示写入失败_ = false;
+        return;
+    }
+    if (已提示写入失败_) return;
+    已提示写入失败_ = true;
+    GlobalPromptManagger::Instance()->CreateGlobalPrompt(kSaveFailedPrompt);
 }
 
 void DataManager::自写读档(const std::string& DateIndex) {

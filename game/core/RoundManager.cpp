@@ -244,16 +244,17 @@ void RoundManager::RoundClose() {
     AudioManager::Instance()->播放按钮音效("打哈欠");
 
     Trace("save_manager.es3存档(data1)");
+    bool autosaved = false;
     if (save_manager* saver = save_manager::Instance())
-        saver->es3存档("data1");
+        autosaved = saver->es3存档("data1");
     else
         engine::Log::Error("RoundManager: save_manager 未注册, data1 未存档");
 
     Trace("DataManager.自写存档(0)");
     DataManager* data = DataManager::Instance();
-    data->gameData.es3存档索引 = 1;
-    data->自写存档("0");
-    engine::Log::Info("自写存档已保存,es3读档索引改为1");
+    // The next start must not point at an autosave that never reached the disk.
+    if (autosaved) data->gameData.es3存档索引 = 1;
+    if (data->自写存档("0") && autosaved) engine::Log::Info("自写存档已保存,es3读档索引改为1");
 
     game::Later(this, 0.2f, [this] {
         if (EndingStarted()) return;

@@ -17,11 +17,13 @@ void save_manager::Awake() {
 
 void save_manager::Start() { GlobalPromptManagger::Instance()->提示已另存的损坏存档(); }
 
-void save_manager::es3存档(const std::string& 存档序号) {
-    if (存档序号 != "data0" && 存档序号 != "data1") return;
+bool save_manager::es3存档(const std::string& 存档序号) {
+    if (存档序号 != "data0" && 存档序号 != "data1") return false;
     const std::string name = 存档序号 + ".es3";
-    engine::Log::Info("es3已存档" + name);
-    engine::SaveSerializer::Save(engine::SaveSlot::InPreferences(name));
+    const bool written = engine::SaveSerializer::Save(engine::SaveSlot::InPreferences(name));
+    if (written) engine::Log::Info("es3已存档" + name);
+    if (DataManager* dm = DataManager::Instance()) dm->存档写入结果(written);
+    return written;
 }
 
 void save_manager::es3读档(int 读档序号) {

@@ -13,6 +13,7 @@ public:
     // A slot found damaged while loading is told to the player at the first frame.
     void Start() override;
 
-    void es3存档(const std::string& 存档序号);
+    // True when the slot reached the disk; a failure is logged and told to the player once.
+    bool es3存档(const std::string& 存档序号);
     void es3读档(int 读档序号);
 };

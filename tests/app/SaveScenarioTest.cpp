@@ -115,4 +115,42 @@ TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThre
     EXPECT_EQ(Do("w 0.5").find("有存档损坏了"), std::string::npos);  // told once
 }
 
+// The store cannot be written: the player starts a game and sleeps through a round, is told once
+// that nothing was saved, and the menu of the next start offers no game to continue.
+TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASave) {
+    std::filesystem::create_directories(dataDir + "/" + engine::Preferences::kFileName);
+    Start();
+    const auto Do = [&](const std::string& command) {
+        const host::CommandOutcome outcome = session->Execute(command);
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session->Screen();
+        return session->Screen();
+    };
+    const auto Count = [](const std::string& text, const std::string& part) {
+        int n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+        return n;
+    };
+    // The new game's snapshot is the first write that fails.
+    std::string s = Do("p 新游戏");
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+    EXPECT_EQ(Count(s, "存档没能写入"), 1) << s;
+    for (int i = 0; i < 40 && host::HasWindow(session->Capture(), "WINDOWS_1"); ++i) Do("p Btn_Next");
+    Do("w 6");
+    ASSERT_NE(Do("t NPC_Bed").find("睡觉"), std::string::npos);
+    Do("p 睡觉");
+    Do("p 下一步");
+    Do("p 进入下一回合");
+    // The round close fails too, and is not told a second time.
+    s = Do("w 1.5");
+    EXPECT_EQ(RoundManager::Instance()->Round, 2) << s;
+    EXPECT_EQ(Count(s, "存档没能写入"), 0) << s;
+    EXPECT_TRUE(engine::Log::Contains("存档写入失败: data1.es3"));
+    EXPECT_FALSE(engine::Log::Contains("自写存档已保存"));
+    EXPECT_TRUE(session->Execute("quit").quit);
+
+    Start();
+    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
+    EXPECT_EQ(Do("w 0.5").find("继续游戏"), std::string::npos);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/PlayerControl.h"
 #include "game/core/RoundManager.h"
+#include "game/core/save_manager.h"
 #include "game/farm_trade/PlantingManager.h"
 #include "game/story/Outcome_Manager.h"
 
@@ -65,6 +66,8 @@ protected:
             overlay = GameObject::Create("NextRoundAnimation");
             overlay->SetActive(false);
             store->NextRoundAnimation = overlay;
+            // The autosave the round close writes and then points the next start at.
+            GameObject::Create("save_manager")->AddComponent<save_manager>();
         });
         ASSERT_TRUE(Runtime::Get().LoadSceneNow("T"));
         Runtime::Get().Step(0.01f);

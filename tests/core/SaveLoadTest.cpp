@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include "GameFixture.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
@@ -42,6 +44,10 @@ protected:
             if (child->activeSelf())
                 if (auto* label = child->GetComponentInChildren<engine::Text>()) out.push_back(label->text);
         return out;
+    }
+    static int ToastsSaying(const std::string& text) {
+        const std::vector<std::string> shown = Toasts();
+        return static_cast<int>(std::count(shown.begin(), shown.end(), text));
     }
     static int Loads() { return engine::Log::CountContaining("es3已读档data"); }
     bool ContinueShown() { return Menu()->继续游戏按钮->gameObject()->activeSelf(); }
@@ -306,6 +312,39 @@ TEST_F(SaveLoadTest, ContinuePressedTwiceLoadsTheGameOnce) {
     Seconds(2);
     EXPECT_EQ(Loads(), 1);
     EXPECT_EQ(rt().activeSceneName(), "MainScene");
+}
+
+// A store that cannot be written (here its database path is taken by a directory): the round
+// close says nothing was saved, keeps pointing at what is on disk and tells the player once.
+TEST_F(SaveLoadTest, AWriteThatFailedIsNotReportedAsASave) {
+    std::filesystem::create_directory(dataDir + "/" + Preferences::kFileName);
+    LoadMainScene();
+    Frames(2);
+    engine::Log::ClearCapture();
+    PlayOneRound();
+    EXPECT_TRUE(engine::Log::Contains("存档写入失败"));
+    EXPECT_TRUE(engine::Log::Contains("自写存档未能保存:0.json"));
+    EXPECT_FALSE(engine::Log::Contains("es3已存档data1.es3"));
+    EXPECT_FALSE(engine::Log::Contains("自写存档已保存"));
+    EXPECT_EQ(DataManager::Instance()->gameData.es3存档索引, 0);
+    EXPECT_EQ(ToastsSaying(kSaveFailedPrompt), 1);
+
+    // Still failing: not told again.
+    Seconds(6);
+    ASSERT_TRUE(Toasts().empty());
+    PlayOneRound();
+    EXPECT_EQ(ToastsSaying(kSaveFailedPrompt), 0);
+
+    // Writable again: the next round close saves and points the next start at it.
+    Preferences::CloseWithoutFlush();
+    std::filesystem::remove(dataDir + "/" + Preferences::kFileName);
+    engine::Log::ClearCapture();
+    PlayOneRound();
+    EXPECT_TRUE(engine::Log::Contains("es3已存档data1.es3"));
+    EXPECT_TRUE(engine::Log::Contains("自写存档已保存,es3读档索引改为1"));
+    Restart();
+    EXPECT_EQ(StoredRecord().es3存档索引, 1);
+    EXPECT_TRUE(engine::SaveSerializer::Exists(engine::SaveSlot::InPreferences("data1.es3")));
 }
 
 }  // namespace
