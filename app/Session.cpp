@@ -158,10 +158,12 @@ bool Session::Start(std::string* error) {
         return fail("无法使用数据目录：" + options_.dataDir);
     engine::Preferences::CloseWithoutFlush();
     engine::DataDirectory::Set(options_.dataDir);
-    if (!engine::Log::SetFile((std::filesystem::path(options_.dataDir) / "county-town.log").string()))
-        return fail("无法写日志文件：" + options_.dataDir + "/county-town.log");
+    const std::string logPath = (std::filesystem::path(options_.dataDir) / "county-town.log").string();
+    const bool logging = engine::Log::SetFile(logPath);
     engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
     const size_t firstLogLine = engine::Log::Lines().size();
+    // The saves do not need the log: play on without it, and say so once.
+    if (!logging) engine::Log::Warning("无法写日志文件：" + logPath + "，这次只显示不记录");
 
     auto& rt = engine::Runtime::Get();
     if (options_.registerScenes) options_.registerScenes();

@@ -250,6 +250,19 @@ TEST_F(SessionTest, TheLogGoesToTheDataDirectoryNotTheScreen) {
     EXPECT_EQ(engine::DataDirectory::Get(), s.dataDir());
 }
 
+// The saves do not need the log: a log that cannot be opened is said once and the game starts.
+TEST_F(SessionTest, ALogThatCannotBeWrittenIsToldOnceAndTheGameStarts) {
+    auto o = townOptions();
+    std::filesystem::create_directories(o.dataDir + "/county-town.log");
+    auto& s = start(o);
+    EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "Town");
+    const host::ScriptRun run = s.RunScript("t 小猫\n");
+    ASSERT_EQ(run.screens.size(), 2u);
+    EXPECT_TRUE(has(run.screens[0], "注意：无法写日志文件")) << run.screens[0];
+    EXPECT_FALSE(has(run.screens[1], "无法写日志文件")) << run.screens[1];
+    EXPECT_TRUE(has(run.screens[1], "> t 小猫")) << run.screens[1];
+}
+
 TEST_F(SessionTest, StartsOnTheMenuWhenThereIsOne) {
     auto o = townOptions();
     o.registerScenes = [] { fixture::RegisterTown(/*withMenu=*/true); };

@@ -25,8 +25,12 @@ public:
     static bool Contains(std::string_view fragment);
     static int CountContaining(std::string_view fragment);
     static int ErrorCount();
-    // Opens (appends) a log file; empty path closes it.
-    static bool SetFile(const std::string& path);
+    static constexpr size_t kDefaultFileLimit = 256 * 1024;
+    // Opens (appends) a log file; empty path closes it. A file about to grow past `maxBytes` is
+    // renamed to path + ".1" (replacing the older one) and a fresh one begun, so the log never
+    // takes more than about twice the limit. False when the file cannot be opened. A file that
+    // stops taking lines is closed and that is logged once; later lines stay in the capture.
+    static bool SetFile(const std::string& path, size_t maxBytes = kDefaultFileLimit);
     // Echo every line to stderr as well (off by default).
     static void SetEcho(bool echo);
 };
