@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/TerminalText.h"
 #include "engine/Numerics.h"
 #include "engine/Utf8.h"
 
@@ -31,7 +32,7 @@ std::string Folded(std::string_view text) {
 std::string Shortened(std::string_view line) {
     std::string out;
     int have = 0;
-    for (char32_t cp : engine::utf8::Decode(line)) {
+    for (char32_t cp : engine::utf8::Decode(Escaped(line))) {
         const std::string ch = engine::utf8::Encode(cp);
         const int w = engine::utf8::DisplayWidth(ch);
         if (have + w > kEchoColumns) return out + "…";

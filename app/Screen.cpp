@@ -123,7 +123,7 @@ struct Collector {
             return;
         }
         if (auto* field = o.GetComponent<engine::InputField>(); seen && field && field->enabled()) {
-            items.push_back({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : field->text) + "］", 0,
+            items.push_back({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : Escaped(field->text)) + "］", 0,
                              screenOf(o)});
             controlOf.push_back(nullptr);
             pressable.push_back(false);

@@ -442,7 +442,7 @@ std::string Session::Screen() const { return RenderScreen(Capture(), options_.co
 
 std::string Session::Printed(std::string_view line, const CommandOutcome& outcome) const {
     std::string out;
-    if (!line.empty()) out += "> " + Shortened(PlainText(line)) + "\n";
+    if (!line.empty()) out += "> " + Shortened(line) + "\n";
     if (!outcome.message.empty()) {
         out += outcome.message;
         if (out.back() != '\n') out += '\n';

@@ -71,6 +71,36 @@ bool isStyleTag(std::string_view head) {
     return head == "b" || head == "i" || head == "size" || head == "u" || head == "s" || head == "color";
 }
 
+// Length of the well-formed UTF-8 sequence at s[i] (no overlong forms, no surrogates, at most
+// U+10FFFF), or 0 when the byte there does not start one.
+size_t sequenceAt(std::string_view s, size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    size_t len = 0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) len = 2, min = 0x80, cp = b0 & 0x1F;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) len = 3, min = 0x800, cp = b0 & 0x0F;
+    else if (b0 >= 0xF0 && b0 <= 0xF4) len = 4, min = 0x10000, cp = b0 & 0x07;
+    else return 0;
+    if (i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return len;
+}
+
+std::string hexEscape(const char* prefix, unsigned value, int digits) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%s%0*X", prefix, digits, value);
+    return buf;
+}
+
 // Keeps line breaks, turns tabs into a blank, drops the other C0 controls and DEL.
 void appendClean(std::string& out, char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -122,9 +152,36 @@ std::string ToTerminal(std::string_view text, bool colour) {
                 }
             }
         }
-        appendClean(out, text[i]);
+        char32_t cp = 0;
+        const size_t len = sequenceAt(text, i, cp);
+        if (len == 0) {
+            out += hexEscape("\\x", static_cast<unsigned char>(text[i]), 2);
+        } else if (len == 1) {
+            appendClean(out, text[i]);
+        } else {
+            if (cp > 0x9F) out.append(text.substr(i, len));  // C1 controls are dropped
+            i += len - 1;
+        }
     }
     if (styled) out += "\x1b[0m";
+    return out;
+}
+
+std::string Escaped(std::string_view input) {
+    std::string out;
+    for (size_t i = 0; i < input.size();) {
+        char32_t cp = 0;
+        const size_t len = sequenceAt(input, i, cp);
+        if (len == 0) {
+            out += hexEscape("\\x", static_cast<unsigned char>(input[i]), 2);
+            ++i;
+            continue;
+        }
+        if (cp < 0x20 || cp == 0x7F) out += hexEscape("\\x", static_cast<unsigned>(cp), 2);
+        else if (cp >= 0x80 && cp <= 0x9F) out += hexEscape("\\u", static_cast<unsigned>(cp), 4);
+        else out.append(input.substr(i, len));
+        i += len;
+    }
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "app/TerminalText.h"
 #include "engine/Engine.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -141,6 +142,31 @@ TEST_F(SessionTest, BadInputGetsOneLineAndTheGameGoesOn) {
     // Still playing: the next command works.
     EXPECT_FALSE(s.Execute("p 公告").bad);
     EXPECT_EQ(fixture::counters().noticeOpened, 1);
+}
+
+// Whatever a script or the keyboard sends, what the host prints back is plain UTF-8 text: the
+// controls, NUL and stray bytes of the input show escaped, in the echo and in the refusals.
+TEST_F(SessionTest, ControlBytesAndBrokenUtf8InInputAreEchoedEscaped) {
+    auto& s = start(townOptions());
+    const std::string script = std::string("p \x1b[31m红\n") + std::string("t \0路灯\n", 10) + "\xFF\xFE\x9B" "2J\n" +
+                               "p \xC2\x9B" "0m\n" + "jump\x07\r\n";
+    const auto run = s.RunScript(script);
+    ASSERT_EQ(run.screens.size(), 6u);
+    const std::string& out = run.transcript;
+    for (unsigned char c : out) EXPECT_FALSE((c < 0x20 && c != '\n') || c == 0x7F) << static_cast<int>(c);
+    char32_t cp = 0;
+    for (size_t i = 0; i < out.size(); i += std::max<size_t>(1, engine::utf8::Encode(cp).size())) {
+        cp = engine::utf8::Decode(out.substr(i, 4)).front();
+        ASSERT_EQ(engine::utf8::Encode(cp), out.substr(i, engine::utf8::Encode(cp).size())) << "不是 UTF-8，在 " << i;
+        ASSERT_FALSE(cp >= 0x80 && cp <= 0x9F) << i;
+    }
+    EXPECT_TRUE(has(run.screens[1], "> p \\x1B[31m红")) << run.screens[1];
+    EXPECT_TRUE(has(run.screens[1], "没有文字含“\\x1B[31m红”的按钮")) << run.screens[1];
+    EXPECT_TRUE(has(run.screens[2], "\\x00路灯")) << run.screens[2];
+    EXPECT_TRUE(has(run.screens[3], "看不懂的命令：\\xFF\\xFE\\x9B2J")) << run.screens[3];
+    EXPECT_TRUE(has(run.screens[4], "\\u009B0m")) << run.screens[4];
+    EXPECT_TRUE(has(run.screens[5], "jump\\x07")) << run.screens[5];
+    EXPECT_FALSE(s.finished());
 }
 
 TEST_F(SessionTest, StrictEndsAScriptAtTheFirstBadCommand) {

@@ -39,6 +39,36 @@ TEST(TerminalTextTest, ControlCharactersCannotReachTheTerminal) {
     EXPECT_EQ(ToTerminal("x\x1b]0;title\x07", true), "x]0;title");
 }
 
+TEST(TerminalTextTest, C1ControlsAndBytesThatAreNotUtf8CannotReachTheTerminal) {
+    EXPECT_EQ(PlainText("a\xC2\x9B" "2Jb"), "a2Jb");         // U+009B, the one-byte CSI
+    EXPECT_EQ(PlainText("a\x9B" "2Jb"), "a\\x9B2Jb");        // a lone byte that is not UTF-8
+    EXPECT_EQ(PlainText("\xC0\xAF|\xED\xA0\x80|\xF4\x90\x80\x80"),  // overlong, surrogate, past U+10FFFF
+              "\\xC0\\xAF|\\xED\\xA0\\x80|\\xF4\\x90\\x80\\x80");
+    EXPECT_EQ(PlainText("现\xE7\x8E"), "现\\xE7\\x8E");  // cut short at the end
+    EXPECT_EQ(PlainText("县城😀"), "县城😀");
+}
+
+TEST(TerminalTextTest, EchoedInputShowsEveryControlAndStrayByteEscaped) {
+    struct Case {
+        std::string input;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"p 继续", "p 继续"},
+        {std::string("p \0x", 4), "p \\x00x"},
+        {"\x1b[2J\x07\r\n\t", "\\x1B[2J\\x07\\x0D\\x0A\\x09"},
+        {"a\x7F", "a\\x7F"},
+        {"\xC2\x85\xC2\x9B", "\\u0085\\u009B"},
+        {"\xFF\xFE", "\\xFF\\xFE"},
+        {"坏\xE5\x9F", "坏\\xE5\\x9F"},
+        {"<color=red>字</color>", "<color=red>字</color>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(host::Escaped(c.input), c.shown);
+    }
+}
+
 TEST(TerminalTextTest, WideCharactersTakeTwoColumnsAndPaddingLinesUp) {
     EXPECT_EQ(Columns("abc"), 3);
     EXPECT_EQ(Columns("现金"), 4);
