@@ -455,7 +455,10 @@ std::string Session::Printed(std::string_view line, const CommandOutcome& outcom
 ScriptRun Session::RunScript(std::string_view text, std::ostream* live) {
     ScriptRun run;
     auto print = [&](std::string s) {
-        if (live) *live << s << std::flush;
+        if (live) {
+            *live << s << std::flush;
+            return;
+        }
         run.transcript += s;
         run.screens.push_back(std::move(s));
     };

@@ -34,6 +34,7 @@ struct CommandOutcome {
 };
 
 struct ScriptRun {
+    // Kept only when the run is not streamed: a long script's output would otherwise pile up.
     std::vector<std::string> screens;  // the first screen, then what each command printed
     std::string transcript;            // all of it as printed
     int exitStatus = 0;
@@ -57,6 +58,7 @@ public:
     // Runs a command script (one command a line; blank lines and lines starting with '#' are
     // passed over) and prints "> command" before the screen each command leads to. Ends at
     // "quit", at the end of the text, when the game quits, or, when strict, at a bad command.
+    // With `live`, each screen goes there as it is printed and nothing is kept.
     ScriptRun RunScript(std::string_view text, std::ostream* live = nullptr);
     // Reads commands from `in` until "quit" or the end of input; `echo` repeats each command
     // (for input that is not a keyboard), `prompt` asks for the next one.

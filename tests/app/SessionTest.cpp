@@ -169,6 +169,17 @@ TEST_F(SessionTest, ControlBytesAndBrokenUtf8InInputAreEchoedEscaped) {
     EXPECT_FALSE(s.finished());
 }
 
+// A streamed script prints exactly what a kept one holds, and keeps none of it: a long script
+// runs in the same memory as a short one.
+TEST_F(SessionTest, AStreamedScriptPrintsAsItGoesAndKeepsNothing) {
+    const std::string kept = start(townOptions(42)).RunScript(kAcceptanceScript).transcript;
+    std::ostringstream live;
+    const host::ScriptRun run = start(townOptions(42)).RunScript(kAcceptanceScript, &live);
+    EXPECT_EQ(live.str(), kept);
+    EXPECT_TRUE(run.screens.empty());
+    EXPECT_TRUE(run.transcript.empty());
+}
+
 TEST_F(SessionTest, StrictEndsAScriptAtTheFirstBadCommand) {
     auto o = townOptions();
     o.strict = true;
