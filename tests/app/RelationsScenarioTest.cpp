@@ -5,6 +5,7 @@
 #include "StoryTalk.h"
 #include "TownScenario.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/PlanWindowsManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/story/EventAndStoryManager.h"
@@ -119,6 +120,28 @@ TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {
     EXPECT_EQ(values->HetongxueFavorability, 80) << s;
     EXPECT_EQ(values->currentA2Value, 75);
     EXPECT_EQ(rel()->HetongxueDailyDatingTimes, 1);
+
+    // Friends now, his evening call is on the bedtime plan.
+    s = Do("p 点击空白处返回");
+    s = Travel("家");
+    s = Do("t 床");
+    ASSERT_TRUE(Has(s, "睡觉")) << s;
+    s = Do("w 0.5");
+    s = Do("p 晚点再睡");
+    ASSERT_TRUE(Open("WINDOWS_9_Plan")) << s;
+    if (!Has(s, "和何同学开黑")) s = Do("p Btn_Tabs2");
+    ASSERT_TRUE(Has(s, "和何同学开黑")) << s;
+    s = Do("p 和何同学开黑");
+    s = Do("p 去睡觉");
+    if (Has(s, "重新安排")) s = Do("p Btn_Confirm");
+    s = Do("w 1");
+    s = Do("p 下一步");
+    s = Do("p 进入下一回合");
+    s = Do("w 3");
+    story_talk::ReadThrough(*session_);
+    s = CloseWindows(session_->Screen());
+    EXPECT_GT(PlanWindowsManager::Instance()->schedule_2_4, 0) << s;
+    EXPECT_EQ(rel()->HetongxueDailyDatingTimes, 0) << "a new round";
 
     // A gift opens the gift bag for him.
     s = OpenPanel("何同学");

@@ -227,6 +227,7 @@ TEST_F(StoryDirectorTest, ChatOutcomesApplyTheirChanges) {
         {"何同学事件8", {}, 0, {},
          [this] {
              EXPECT_EQ(story->Event_Hetongxue_10_Judger, 1);
+             EXPECT_EQ(ValueManager::Instance()->HetongxueFavorability, 66);
          }},
     };
     std::set<std::string> covered;
