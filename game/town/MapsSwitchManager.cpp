@@ -16,6 +16,7 @@
 #include "game/story/DialogManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "game/story/EventAndStoryManager.h"
+#include "game/town/CloseCharacters.h"
 
 using engine::GameObject;
 using M = MapsSwitchManager;
@@ -107,6 +108,8 @@ const MapsSwitchManager::PlaceRow* MapsSwitchManager::RowOf(const GameObject* pl
 // ---- Creation and unlock rules -----------------------------------------------------------
 
 void MapsSwitchManager::Awake() {
+    // The arrival trees and the characters' trees read and write the story judgers.
+    npc::RegisterCharacterTreeBindings(engine::TreeBindings::Shared());
     // Runs before the save is restored, so saved flags replace these.
     if (A1_ScriptManager::Instance()->调试模式) return;
     game::SetShown(Btn_Home.get(), true);

@@ -16,6 +16,7 @@
 #include "game/town/NPC_Refrigerator.h"
 #include "game/town/EventCard.h"
 #include "game/town/TownJobsBuilder.h"
+#include "game/town/TownCharactersBuilder.h"
 #include "game/town/TownHomeStudyBuilder.h"
 #include "game/town/TownHospitalBuilder.h"
 #include "game/town/TownShopsBuilder.h"
@@ -277,6 +278,7 @@ void BuildMainScene(SceneContext& ctx) {
     BuildHospital(ctx);
     BuildHomeStudy(ctx);
     BuildShopPeople(ctx);
+    BuildCloseCharacters(ctx);  // before the sports people, who stand beside 何同学 at school
     BuildSportsAndErrandPeople(ctx);
 }
 
