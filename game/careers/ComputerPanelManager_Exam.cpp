@@ -25,9 +25,7 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
 void Toast(const std::string& text) { GlobalPromptManagger::Instance()->CreateGlobalPrompt(text); }
 std::string Num(int n) { return std::to_string(n); }
 
-void StartGlobalTree(const std::string& key) {
-    DialogueSystemManagerNew::StartTree(DialogueSystemManagerNew::Instance()->全局对话Controller.get(), key);
-}
+DialogueSystemManagerNew* Trees() { return DialogueSystemManagerNew::Instance(); }
 
 void SaveAutosave() {
     if (save_manager* saver = save_manager::Instance())
@@ -297,7 +295,7 @@ void ComputerPanelManager::在线做题按钮() {
         store->是否首次在线做题 = 1;
         TaskManager::Instance()->修改任务数据并检测是否完成任务("10", 1);
     }
-    StartGlobalTree("在线做题");
+    DialogueSystemManagerNew::StartTree(Trees()->全局对话Controller.get(), "在线做题");
 }
 
 void ComputerPanelManager::做题结果(int 答案) {
@@ -345,7 +343,7 @@ void ComputerPanelManager::模拟考试按钮() {
         return;
     }
     if (已掌握题量 >= 300)
-        StartGlobalTree("模拟考试");
+        DialogueSystemManagerNew::StartTree(Trees()->全局对话Controller.get(), "模拟考试");
     else
         DialogManager::Instance()->Play(1029001_row);
 }

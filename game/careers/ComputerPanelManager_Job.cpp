@@ -143,12 +143,12 @@ void ComputerPanelManager::申请升职结果() {
         return;
     }
     const int n = engine::Random::Range(1, 101);
-    engine::DialogueTreeController* gov = DialogueSystemManagerNew::Instance()->政务中心工作对话树Controller.get();
+    DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
     if (n <= 当前升职称通过率) {
         是否升职 = true;
-        DialogueSystemManagerNew::StartTree(gov, "升职成功");
+        DialogueSystemManagerNew::StartTree(trees->政务中心工作对话树Controller.get(), "升职成功");
     } else {
-        DialogueSystemManagerNew::StartTree(gov, "升职失败");
+        DialogueSystemManagerNew::StartTree(trees->政务中心工作对话树Controller.get(), "升职失败");
     }
     是否提交升职申请 = 0;
 }

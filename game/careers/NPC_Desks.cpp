@@ -91,14 +91,13 @@ void NPC_YourPositions::你的岗位函数() {
             pc->今天是否已上班 = 1;
             ValueManager::Instance()->属性变更整合封装函数("WIN2", "A2:-" + std::to_string(c) + ";");
             const int n = engine::Random::Range(1, 101);
-            engine::DialogueTreeController* gov =
-                DialogueSystemManagerNew::Instance()->政务中心工作对话树Controller.get();
+            DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
             if (n <= 40) {
                 if (self) self->正常上班();
             } else if (n <= 70) {
-                DialogueSystemManagerNew::StartTree(gov, "工作特别顺利");
+                DialogueSystemManagerNew::StartTree(trees->政务中心工作对话树Controller.get(), "工作特别顺利");
             } else {
-                DialogueSystemManagerNew::StartTree(gov, "工作诸事不顺");
+                DialogueSystemManagerNew::StartTree(trees->政务中心工作对话树Controller.get(), "工作诸事不顺");
             }
         }},
     };
