@@ -66,15 +66,10 @@ std::vector<std::string> ControllerNames(const std::string& arg) {
     return out;
 }
 
-// The town's arrival events start the romance trees, whose entries are still being written: the
-// town folder joins the scan once they are in (drop it from here then).
-bool Pending(const std::string& file) { return file.rfind("game/town/", 0) == 0; }
-
 std::vector<TreeStart> LiteralTreeStarts() {
     std::vector<TreeStart> out;
     const std::string call = "StartTree(";
     for (const auto& [file, code] : codescan::Sources(COUNTY_TOWN_SOURCE_DIR, "game")) {
-        if (Pending(file)) continue;
         for (size_t at = code.find(call); at != std::string::npos; at = code.find(call, at + call.size())) {
             if (at > 0 && codescan::IdentChar(code[at - 1])) continue;
             const auto args = Arguments(code, at + call.size() - 1);
