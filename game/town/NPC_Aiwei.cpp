@@ -5,9 +5,12 @@
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/PlayerStopMove.h"
 #include "game/core/RoundManager.h"
+#include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/CloseCharacters.h"
+#include "game/town/EventCard.h"
+#include "game/town/JobPay.h"
 #include "game/town/TownKit.h"
 
 namespace {
@@ -61,7 +64,66 @@ void NPC_Aiwei::JobAndPanel() {
     npc::OpenRelationPanel("艾薇");
 }
 
-void NPC_Aiwei::PartTimeVoid(const std::string&) { engine::NotBuiltYet("NPC_Aiwei.PartTimeVoid"); }
+namespace {
+
+constexpr const char* kShiftCost = "体力:-30;健康:-3;心情:-5;";
+
+void ShiftDone(int pay, const std::string& effect) {
+    job::JobPayStep(pay);
+    npc::AdvanceTask("999006");
+    npc::AdvanceTask("34");
+    if (!effect.empty()) ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+}
+
+// One way of handling the difficult client (the card has closed): its chain with the chance
+// badge, then the pay.
+void ClientAnswer(DialogRow row, const char* effect) {
+    npc::PlayChainThen(
+        row,
+        [effect] {
+            EventAndStoryManager::Instance()->InAiWeiWorkingTimes += 1;
+            ValueManager::Instance()->属性变更整合封装函数("WIN2", effect);
+        },
+        true);
+}
+
+}  // namespace
+
+void NPC_Aiwei::PartTimeVoid(const std::string& 是否高新) {
+    const bool urgent = 是否高新 == "高新";
+    if (!urgent && 是否高新 != "普通") return;
+    const int pieceRate = job::PieceRateWage(ValueManager::Instance()->currentC3Value, urgent ? 80 : 50);
+    const int fixed = urgent ? 180 : 100;
+    const std::string fixedEffect = "A1:" + std::to_string(fixed) + ";A2:-30;A3:-3;A4:-5;C3:10;B1:20;";
+    const std::string pieceEffect = "A1:" + std::to_string(pieceRate) + ";A2:-30;A3:-3;A4:-5;C3:20;B1:20;";
+    const auto stamina = npc::StaminaAtLeast(30, "没体力了");
+    engine::Ref<NPC_Aiwei> self(this);
+    npc::Option fixedShift{urgent ? "兼职设计师（急招）\n固定薪资" : "兼职设计师\n固定薪资", kShiftCost,
+                           "现金:" + std::to_string(fixed) + ";脑力:10;美术+:;", {stamina}, urgent ? "1;" : "1;1;2;",
+                           {[fixed, fixedEffect] { ShiftDone(fixed, fixedEffect); }}};
+    if (!urgent)
+        fixedShift.outcomes.push_back([self] {
+            ShiftDone(100, "");  // the pay follows with the answer
+            if (self) self->PartTimeRandomEvent();
+        });
+    npc::FillButton("button1", fixedShift);
+    npc::FillButton("button2", {urgent ? "兼职设计师（急招）\n能者多拿" : "兼职设计师\n能者多拿", kShiftCost,
+                                "现金+" + std::to_string(pieceRate) + "（能者多拿 :;脑力:20;美术+:;", {stamina}, "1;",
+                                {[pieceRate, pieceEffect] { ShiftDone(pieceRate, pieceEffect); }}});
+}
+
+void NPC_Aiwei::PartTimeRandomEvent() {
+    npc::ShowCardChoices(
+        Ui_Manager::Instance()->广告店兼职_结果图片,
+        "遇到了非常难缠的甲方,对你的设计指指点点,并表示不满意要求你重新设计,你打算怎么做?",
+        {{"重新设计", [] { ClientAnswer(93_row, "A1:100;A2:-35;A3:-4;A4:-4;C3:10;B1:20;"); }},
+         {"解释设计理念", [] {
+              if (engine::Random::Range(1, 3) == 1)
+                  ClientAnswer(95_row, "A1:100;A2:-35;A3:-4;A4:-1;C3:20;B1:20;");
+              else
+                  ClientAnswer(97_row, "A1:100;A2:-35;A3:-4;A4:-6;C3:20;B1:20;");
+          }}});
+}
 
 void NPC_Aiwei::clickAiwie_Stadium_Function() {
     EventAndStoryManager* story = EventAndStoryManager::Instance();

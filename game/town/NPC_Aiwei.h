@@ -17,8 +17,11 @@ public:
     void clickAiwie_ADshop_Function();
     void clickAiwie_Stadium_Function();
     void clickAiwie_GovernmentCenter_Function();
-    // The designer job's options ("普通", or "高新" while the shop is hiring urgently).
-    void PartTimeVoid(const std::string& 工作类型);
+    // The designer job's two options ("普通", or "高新" while the shop is hiring urgently) in the
+    // options window the caller opened empty; any other text adds none.
+    void PartTimeVoid(const std::string& 是否高新);
+    // The difficult client of an ordinary fixed-wage shift: an event card with two answers.
+    void PartTimeRandomEvent();
 
 private:
     void JobAndPanel();

@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/A2_SceneObjectManager.h"
+#include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/story/EventAndStoryManager.h"
@@ -19,7 +20,7 @@ namespace {
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // 小花, 艾薇 and 何同学 through the host, from a new game: each met at each of their three places,
-// and a story tree read with its choice taken.
+// a story tree read with its choice taken, and 艾薇's designer job with its difficult client.
 class CloseCharactersScenarioTest : public TownScenario {
 protected:
     CloseCharactersScenarioTest() : TownScenario("county-town-close-characters", 23) {}
@@ -85,6 +86,26 @@ TEST_F(CloseCharactersScenarioTest, NewGameMeetsEachOfThemAtEveryPlace) {
     s = TalkTo("艾薇", {2});
     EXPECT_EQ(store->AiweiTalkingTimes, 1);
     EXPECT_EQ(story->AiweiTalkingFirstRound, 1);
+    // The next round she offers the designer job beside her panel: a piece-rate shift, then a
+    // fixed-wage one that brings the difficult client.
+    RoundManager::Instance()->Round = 2;
+    s = TalkTo("艾薇", {2});
+    ASSERT_TRUE(Open("WINDOWS_2")) << s;
+    ASSERT_TRUE(Has(s, "能者多拿")) << s;
+    const int cash = values->currentA1Value;
+    s = Choose("能者多拿");
+    EXPECT_EQ(values->currentA1Value, cash + 50);
+    s = PanelFor(s, "艾薇");
+    values->currentA2Value = 100;
+    s = TalkTo("艾薇", {2});
+    s = Choose("固定薪资", {2});
+    ASSERT_TRUE(Open("WINDOWS_14_RandomFeedback")) << s;
+    s = Do("w 0.5");
+    s = ReadTalk(Do("p 重新设计"));
+    s = CloseWindows(s);
+    EXPECT_EQ(story->InAiWeiWorkingTimes, 1);
+    EXPECT_EQ(values->currentA1Value, cash + 150);
+    if (Open("WINDOWS_6_NPC")) s = PanelFor(s, "艾薇");
 
     s = Travel("高中");
     ASSERT_TRUE(Has(s, "何同学")) << s;
