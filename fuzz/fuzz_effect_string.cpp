@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Closed as a player closes it: its rows would otherwise pile up and be laid out every frame.
     Ui_Manager::Instance()->Close_WINDOWS_2_Return();
     engine::Runtime::Get().Step(1.0f / 30.0f);
-    // The attributes drift with the inputs; a fresh scene now and then keeps every input alike.
-    fuzzing::EndInput(20000);
+    // The attributes drift with the inputs and what their thresholds start (hint tasks, phone
+    // friends, promotion windows) stays: a fresh scene every few hundred inputs keeps them alike.
+    fuzzing::EndInput(250);
     return 0;
 }

@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tasks->Awake();
     tasks->创建任务("1");
     engine::Runtime::Get().RunFor(0.4, 1.0f / 30.0f);
-    fuzzing::EndInput(5000);
+    fuzzing::EndInput(500);
     return 0;
 }
