@@ -101,6 +101,13 @@ const Win2Label kWin2Labels[] = {
     {"热门游戏卡带", "热门游戏卡带 ", Gift<&GiftBackpackManager::Gifts4_Icon>},
     {"自己手绘的画", "手绘的画 ", Gift<&GiftBackpackManager::Gifts_other1_Icon>, "", true},
     {"手工花篮", "手工花篮 ", Gift<&GiftBackpackManager::Gifts_other2_Icon>, "", true},
+    // The fixed gift slots list their change under the slot's key.
+    {"Gifts_1", "艺术动漫手办 ", Gift<&GiftBackpackManager::Gifts1_Icon>},
+    {"Gifts_2", "新疆极品特制蜜糖 ", Gift<&GiftBackpackManager::Gifts2_Icon>},
+    {"Gifts_3", "经典文学书籍礼盒 ", Gift<&GiftBackpackManager::Gifts3_Icon>},
+    {"Gifts_4", "热门游戏卡带 ", Gift<&GiftBackpackManager::Gifts4_Icon>},
+    {"Gifts_other1", "手绘的画 ", Gift<&GiftBackpackManager::Gifts_other1_Icon>, "", true},
+    {"Gifts_other2", "手工花篮 ", Gift<&GiftBackpackManager::Gifts_other2_Icon>, "", true},
     {"有机复合肥", "肥料数量 ", ItemIcon},
     {"蔬菜作物种子", "蔬菜作物种子 ", ItemIcon},
     {"水果作物种子", "水果作物种子 ", ItemIcon},

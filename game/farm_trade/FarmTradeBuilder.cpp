@@ -5,6 +5,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/farm_trade/BackPackManager.h"
 #include "game/farm_trade/CommodityManager.h"
+#include "game/farm_trade/GiftBackpackManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
 #include "game/farm_trade/JiajuFunctionManager.h"
 #include "game/farm_trade/NPC_FarmTools.h"
@@ -107,6 +108,7 @@ void BuildItemCatalogue(SceneContext& ctx) {
         Panel(Box(tpl, "图标框", {0, 10}, {120, 120}), "图标", {0, 0}, {100, 100});
         Box(tpl, "边框", {0, 0}, {140, 160});
         Label(Box(tpl, "数量框", {40, -50}, {60, 30}), "数量", "", {0, 0}, {60, 30});
+        Label(tpl, "名称", "", {0, -70}, {140, 30});
         items->礼物物品预制件 = tpl;
         items->礼物物品父物体 = list;
         ui->WINDOWS_13_GiftBackpack = win;
@@ -425,12 +427,56 @@ void BuildLotteryWindow(SceneContext& ctx) {
     shop->彩票开奖界面 = screen;
 }
 
+// The gift bag's manager and detail panel, over the gift list. Panel children: 0 background,
+// 1 name, 2 picture frame (its first child the picture), 3 description, 4 second description,
+// 5 the give button, then the bottom and right markers. The six fixed-slot templates sit hidden
+// in the list, each with its count under "GiftsNumber".
+void BuildGiftBag() {
+    auto* gifts = GameObject::Create("GiftBackpackManager")->AddComponent<GiftBackpackManager>();
+    GiftBackpackManager::_instance = gifts;
+    if (GameObject* cam = A2_SceneObjectManager::Instance()->mainCamera.get())
+        gifts->mainCamera = cam->GetComponent<engine::Camera>();
+    Ui_Manager* ui = Ui_Manager::Instance();
+    GameObject* win = ui->WINDOWS_13_GiftBackpack.get();
+    if (!win) return;
+    gifts->WINDOWS_13_GiftBackpack = win;
+    // The fixed slots have a list of their own: opening the bag clears the item list.
+    gifts->GiftsIcons_Backpack = win->FindChild("礼物列表");
+    gifts->GiftsIcons = Box(win, "GiftsIcons", {0, -30}, {760, 500});
+    static const char* const kSlotNames[] = {"Gifts_1", "Gifts_2", "Gifts_3", "Gifts_4", "Gifts_other1", "Gifts_other2"};
+    for (int i = 0; i < GiftBackpackManager::kSlotCount; ++i) {
+        GameObject* tpl = Panel(gifts->GiftsIcons.get(), kSlotNames[i], {0, 0}, {140, 160}, false);
+        tpl->AddComponent<engine::Button>();
+        Panel(tpl, "图标", {0, 10}, {100, 100});
+        Label(Box(tpl, "GiftsNumber", {40, -50}, {60, 30}), "数量", "", {0, 0}, {60, 30});
+        gifts->slots[static_cast<size_t>(i)].模板 = tpl;
+    }
+    engine::Button* closer = MakeButton(win, "CloseBtn", "收起", {0, 0}, {800, 600});
+    closer->gameObject()->SetActive(false);
+    engine::Ref<GiftBackpackManager> ref = gifts;
+    closer->onClick.AddPersistentListener([ref] {
+        if (ref) ref->CloseGiftsDetailed();
+    });
+    gifts->CloseBtn = closer->gameObject();
+    GameObject* pop = Panel(win, "GiftsDetailed", {0, 0}, {420, 400}, false);
+    Box(pop, "背景", {0, 0}, {420, 400});
+    gifts->GiftsNameText = Label(pop, "GiftsNameText", "", {60, 160}, {280, 50});
+    Panel(Box(pop, "图片框", {-140, 130}, {110, 110}), "图片", {0, 0}, {100, 100});
+    gifts->DetailText = Label(pop, "DetailText", "", {0, 20}, {380, 120});
+    gifts->AtherText = Label(pop, "AtherText", "", {0, -80}, {380, 60});
+    gifts->GiftBtn = MakeButton(pop, "GiftBtn", "赠送", {0, -150}, {200, 70});
+    gifts->GiftsDetailDown = Box(pop, "GiftsDetailDown", {0, -200}, {10, 10});
+    gifts->GiftsDetailRight = Box(pop, "GiftsDetailRight", {210, 0}, {10, 10});
+    gifts->GiftsDetailed = pop;
+}
+
 }  // namespace
 
 void BuildMainScene(SceneContext& ctx) {
     BuildItemCatalogue(ctx);
     BuildBackpack(ctx);
     BuildShopDetail();
+    BuildGiftBag();
     BuildScrapPickups(ctx);
     BuildFurniture();
     BuildPlots();

@@ -367,6 +367,7 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
         if (!entry) return;
         SetPicture(ChildAt(entry, {0, 0}), 物品图标);
         SetText(ChildAt(entry, {2, 0}), std::to_string(物品数量));
+        SetText(game::ChildAt(entry, 3), 物品名称);
         engine::Ref<GameObject> self = entry;
         bind(entry, [self, 物品名称, 物品类型] {
             BackPackManager::Instance()->点击背包或仓库物品图标(self.get(), 物品名称, 物品类型);

@@ -12,6 +12,7 @@
 //   or a broken link rejects the entries that reach it and fails here with file, entry and node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -144,6 +145,33 @@ TEST(CodeScanTest, FindsRowLiteralsAndIndexWritesOutsideComments) {
     EXPECT_EQ(codescan::RowLiterals(code),
               (std::vector<std::pair<int, int>>{{20071, 1}, {1208001, 2}, {29, 2}, {5, 3}}));
     EXPECT_EQ(codescan::RowIndexWrites(code), (std::vector<int>{4, 5}));
+}
+
+// The gift effects of the item table name the row each receiver answers with.
+TEST_F(DialogueTableContentTest, EveryRowAGiftEffectNamesExists) {
+    const Table t = ReadTable();
+    const auto text = engine::Assets::LoadText("tables/items.csv");
+    ASSERT_TRUE(text);
+    const auto lines = engine::utf8::Split(*text, "\n");
+    ASSERT_FALSE(lines.empty());
+    const auto header = engine::utf8::Split(lines[0], ",");
+    const auto column = std::find(header.begin(), header.end(), "礼物效果");
+    ASSERT_NE(column, header.end());
+    const size_t at = static_cast<size_t>(column - header.begin());
+    int named = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const auto cells = engine::utf8::Split(lines[i], ",");
+        if (cells.size() <= at) continue;
+        for (const auto& entry : engine::utf8::SplitNonEmpty(cells[at], ";")) {
+            const auto fields = engine::utf8::Split(entry, ":");
+            ASSERT_EQ(fields.size(), 4u) << "items.csv 第" << i + 1 << "行: " << entry;
+            const auto row = engine::ParseInt(fields[3]);
+            ASSERT_TRUE(row) << "items.csv 第" << i + 1 << "行: " << entry;
+            ++named;
+            EXPECT_TRUE(t.byId.count(*row)) << "对话表缺少 " << *row << " (items.csv 第" << i + 1 << "行)";
+        }
+    }
+    EXPECT_GT(named, 0);
 }
 
 TEST_F(DialogueTableContentTest, EveryChainReachesItsEndRow) {
