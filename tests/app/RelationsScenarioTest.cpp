@@ -23,11 +23,11 @@ protected:
     RelationsScenarioTest() : TownScenario("county-town-relations", 23) {}
 
     WIN6_And_Relation_Manager* rel() { return WIN6_And_Relation_Manager::Instance(); }
-    // The characters' touches open the panel; this opens it the same way for the scenario.
-    std::string OpenPanel(const std::string& name) {
-        Ui_Manager::Instance()->Show_WINDOWS_6();
-        rel()->Update_WIN6_Info(name);
-        std::string s = Do("w 0.5");  // the guard against stray presses lifts
+    // A touch of someone the player already knows, with no story event due, opens the panel.
+    std::string TouchFor(const std::string& who) {
+        if (Open("WINDOWS_6_NPC")) Do("p 点击空白处返回");
+        std::string s = Do("t " + who);
+        s = Do("w 0.5");  // the guard against stray presses lifts
         EXPECT_TRUE(Open("WINDOWS_6_NPC")) << s;
         return s;
     }
@@ -37,6 +37,23 @@ protected:
             s = Do("w 0.5");
             if (!Open("WINDOWS_1_new") || !Has(s, "继续")) break;
             s = Do("p 继续");
+        }
+        return s;
+    }
+    // Reads whatever is up (talk, trees, arrival scenes) and closes the value and promotion windows.
+    std::string ReadAll(std::string s) {
+        for (int i = 0; i < 40; ++i) {
+            s = Do("w 0.5");
+            if ((Open("WINDOWS_1_new") || Open("WINDOWS_14_new") || Open("WINDOWS_16")) && Has(s, "继续"))
+                s = Do("p 继续");
+            else if (Open("WINDOWS_1"))
+                s = Do("p Btn_Next");
+            else if (Open("WINDOWS_17"))
+                s = Do("p 好的");
+            else if (Open("WINDOWS_2_Return") && !Open("WINDOWS_2"))
+                s = Do("p 确定");
+            else
+                break;
         }
         return s;
     }
@@ -89,8 +106,17 @@ TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {
     s = Do("p 收起手机");
     EXPECT_FALSE(Open("WINDOWS_4_Phone")) << s;
 
+    // At school: the first meeting; with his first story told, a touch then opens his panel.
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    story->event12Judger = 1;  // the school opens through the story's message
+    store->_NPC_何同学_学校->SetActive(true);  // where he is this round
+    s = ReadAll(Travel("高中"));
+    s = ReadAll(Do("t 何同学"));
+    EXPECT_EQ(store->何同学TalkingTimes, 1) << s;
+    story->Event_Hetongxue_1_Judger = 1;
+
     // The relation panel: chatted already today, a discussion in the talk window.
-    s = OpenPanel("何同学");
+    s = TouchFor("何同学");
     EXPECT_TRUE(Has(s, "普通朋友")) << s;
     EXPECT_TRUE(Has(s, "1/1次")) << s;
     s = Do("p WIN6_Btn_Chat");
@@ -101,15 +127,15 @@ TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {
     s = CloseWindows(s);
     EXPECT_EQ(values->currentA2Value, stamina - 10) << s;
     EXPECT_EQ(rel()->HetongxueDailyDiscussTimes, 1);
-    s = OpenPanel("何同学");
+    s = TouchFor("何同学");
     s = Do("p 点击空白处返回");
     EXPECT_FALSE(Open("WINDOWS_6_NPC")) << s;
 
     // Close friends go out to play: the play button, his tree and what it gives.
-    EventAndStoryManager::Instance()->Event_Hetongxue_10_Judger = 1;
+    story->Event_Hetongxue_10_Judger = 1;
     values->HetongxueFavorability = 75;
     values->currentA2Value = 100;
-    s = OpenPanel("何同学");
+    s = TouchFor("何同学");
     ASSERT_TRUE(Has(s, "约 玩")) << s;
     s = Do("p WIN6_Btn_Dating");
     s = ReadTree(s);
@@ -143,8 +169,10 @@ TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {
     EXPECT_GT(PlanWindowsManager::Instance()->schedule_2_4, 0) << s;
     EXPECT_EQ(rel()->HetongxueDailyDatingTimes, 0) << "a new round";
 
-    // A gift opens the gift bag for him.
-    s = OpenPanel("何同学");
+    // A gift opens the gift bag for him; this round he is at school again.
+    store->_NPC_何同学_学校->SetActive(true);
+    s = ReadAll(Travel("高中"));
+    s = TouchFor("何同学");
     s = Do("p WIN6_Btn_Gift");
     EXPECT_TRUE(Open("WINDOWS_13_GiftBackpack")) << s;
 }
@@ -158,8 +186,13 @@ TEST_F(RelationsScenarioTest, MarriageLeadsIntoTheEnding) {
     EventAndStoryManager::Instance()->Event_Aiwei_7_Judger = 2;
     A2_SceneObjectManager::Instance()->房子等级 = A2_SceneObjectManager::Instance()->车子等级 = 1;
     values->AiweiFavorability = 99;
+    // They met at the ad shop and at the stadium before; this round she is at the stadium.
+    EventAndStoryManager::Instance()->AiweiTalkingFirstRound = 1;
+    EventAndStoryManager::Instance()->Event_Aiwei_体育场首次对话_Judger = 1;
+    A2_SceneObjectManager::Instance()->_NPC_aiwei_stadium->SetActive(true);
 
-    std::string s = OpenPanel("艾薇");
+    std::string s = ReadAll(Travel("体育场"));
+    s = TouchFor("艾薇");
     ASSERT_TRUE(Has(s, "结 婚")) << s;
     s = Do("p WIN6_Btn_Marry");
     ASSERT_TRUE(Open("WINDOWS_7")) << s;
@@ -178,8 +211,14 @@ TEST_F(RelationsScenarioTest, SwornFriendshipWaitsForTheCash) {
     values->HetongxueFavorability = 99;
     rel()->何同学患难之交所需金钱 = 50000;
     values->currentA1Value = 2000;
+    // Old classmates long since: met at school, his first story told.
+    EventAndStoryManager::Instance()->event12Judger = 1;
+    EventAndStoryManager::Instance()->Event_Hetongxue_1_Judger = 1;
+    A2_SceneObjectManager::Instance()->何同学TalkingTimes = 1;
+    A2_SceneObjectManager::Instance()->_NPC_何同学_学校->SetActive(true);  // where he is this round
 
-    std::string s = OpenPanel("何同学");
+    std::string s = ReadAll(Travel("高中"));
+    s = TouchFor("何同学");
     ASSERT_TRUE(Has(s, "患难之交")) << s;
     s = Do("p WIN6_Btn_Marry");
     EXPECT_TRUE(Has(s, "他还缺")) << s;
@@ -187,7 +226,7 @@ TEST_F(RelationsScenarioTest, SwornFriendshipWaitsForTheCash) {
 
     values->currentA1Value = 50000;
     s = Do("w 7");
-    s = OpenPanel("何同学");
+    s = TouchFor("何同学");
     s = Do("p WIN6_Btn_Marry");
     ASSERT_TRUE(Open("WINDOWS_7")) << s;
     s = Do("p 确认!");
