@@ -205,7 +205,7 @@ void BuildChat() {
     GameObject* bar = GameObject::CreateUI("InputBar", bottom, {0, 0}, {560, 280});
     GameObject* buttons = GameObject::CreateUI("ButtonBar", bar, {0, 0}, {560, 280});
     GameObject::CreateUI("Hint", buttons, {0, 0}, {1, 1});
-    GameObject* replies = GameObject::CreateUI("ReplyButtons", buttons, {0, 0}, {560, 280});
+    GameObject* replies = GameObject::CreateUI("ButtonList", buttons, {0, 0}, {560, 280});
     const auto rows = layout::Column(4, {0, 105}, 70);
     for (int i = 0; i < 4; ++i)
         MakeButton(replies, "Button" + std::to_string(i + 1), "", rows[static_cast<size_t>(i)], {540, 60})

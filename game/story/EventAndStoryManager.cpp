@@ -504,12 +504,6 @@ bool EventAndStoryManager::剧本结果(const std::string& 结果) {
     return true;
 }
 
-bool EventAndStoryManager::开始剧本对话(const std::string& 剧本名) {
-    engine::Log::Info("剧本对话: " + 剧本名);
-    engine::NotBuiltYet("EventAndStoryManager.开始剧本对话");
-    return false;
-}
-
 // ---- Random events and weather ----------------------------------------------------------------
 
 namespace {

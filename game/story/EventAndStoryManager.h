@@ -117,7 +117,21 @@ public:
     // in one of the outcomes below, named by key ("Event2", "Event10.拒绝", "任务27.车", ...).
     // A script that is read with the phone open opens it on its friend's chat itself. False when
     // the chat could not start: nothing then waits for a reply, and the event stays unfinished.
+    // The random happenings start theirs the same way: "相亲对话", "催对象对话.单身",
+    // "催对象对话.恋爱", "菜价对话", "老妈给钱对话" (pays motherRandomMoney).
     bool 开始剧本对话(const std::string& 剧本名);
+    // Every script name 开始剧本对话 knows.
+    static std::vector<std::string> 剧本列表();
+    // Queues one line in a friend's chat ("老妈面板", "老哥面板", "前同事阿华面板", "何同学面板"),
+    // spoken by "对方" or "你". "第一句" shows it without waiting; otherwise it waits the reading
+    // time of the line before. 是否屏蔽关闭按钮 keeps the phone's back buttons covered after it.
+    void 微信对话整合函数(const std::string& 对话面板, const std::string& 当前谁说话, bool 是否屏蔽关闭按钮,
+                          const std::string& 说话内容, const std::string& 是否第一句);
+    // Queues one reply button ("Button1" ... "Button4") of a chat panel with its label and press.
+    void 整合激活微信按钮函数(engine::GameObject* 消息面板, const std::string& buttonName,
+                              const std::string& buttonText, std::function<void()> callback);
+    // The brother's two loan buttons, at once.
+    void 老哥借钱事件重新生成选项();
     // Applies the outcome. False when it refused (lending without the cash: a toast, and the
     // chat offers its choices again) or when the key is unknown (logged).
     bool 剧本结果(const std::string& 结果);

@@ -7,6 +7,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) 
     ASSERT_TRUE(session_->Start(&error)) << error;
     Do("p 新游戏");
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-    for (int i = 0; i < 40 && Open("WINDOWS_1"); ++i) Do("p Btn_Next");
+    story_talk::ReadThrough(*session_);
     DialogManager* dm = DialogManager::Instance();
     dm->dialogDataFile = kTable;
     dm->ReadText();

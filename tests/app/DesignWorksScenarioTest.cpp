@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/ValueManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ protected:
                 s = Do("p WIN14_CloseBtn");
             } else if (Open("WINDOWS_2_Return")) {
                 s = Do("p 确定");
+            } else if (story_talk::AnswerStoryChats(*session_) > 0) {
+                s = session_->Screen();
             } else {
                 break;
             }

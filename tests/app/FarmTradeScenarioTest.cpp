@@ -62,6 +62,8 @@ protected:
                 s = Do("p 1");
             else if (Has(s, "体力快见底了") || Has(s, "身体快撑不住了"))
                 s = Do("w 3");  // the tiredness hints go by themselves
+            else if (story_talk::AnswerStoryChats(*session_) > 0)
+                s = session_->Screen();
             else
                 break;
             s = Do("w 1.2");

@@ -12,6 +12,7 @@
 #include "app/Session.h"
 #include "app/TerminalText.h"
 #include "engine/Engine.h"
+#include "StoryTalk.h"
 
 class GameHost : public ::testing::Test {
 protected:
@@ -45,6 +46,7 @@ protected:
         for (int i = 0; i < 30; ++i) {
             if (Open("WINDOWS_1")) s = Do("p Btn_Next");
             else if (Open("WINDOWS_2_Return")) s = Do("p 确定");
+            else if (story_talk::AnswerStoryChats(*session) > 0) s = session->Screen();
             else break;
         }
         return s;

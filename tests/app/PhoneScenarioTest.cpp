@@ -11,6 +11,7 @@
 #include "game/story/WIN6_And_Relation_Manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/EventAndStoryManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ protected:
         ASSERT_TRUE(session_->Start(&error)) << error;
         Do("p 新游戏");
         ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-        // The opening talk, if any, is read through first.
-        for (int i = 0; i < 40 && Open("WINDOWS_1"); ++i) Do("p Btn_Next");
+        // The opening talk and the mother's first message are read through first.
+        story_talk::ReadThrough(*session_);
     }
     bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Runs a command and returns the screen it leads to.

@@ -9,6 +9,7 @@
 #include "game/core/RoundManager.h"
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThre
                 Do("p WIN14_CloseBtn");
             } else if (host::HasWindow(session->Capture(), "WINDOWS_2_Return")) {
                 Do("p 确定");
-            } else {
+            } else if (story_talk::AnswerStoryChats(*session) == 0) {
                 break;
             }
         }

@@ -8,6 +8,7 @@
 #include "game/core/RoundManager.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -48,6 +49,13 @@ protected:
         }
         return s;
     }
+    // Reads the talk, then answers the phone's chats the round brought and reads on.
+    std::string ReadRound(std::string s, std::string* seen) {
+        s = ReadTalk(s, seen);
+        for (int i = 0; i < 4 && story_talk::AnswerStoryChats(*session_) > 0; ++i) s = ReadTalk(session_->Screen(), seen);
+        for (int i = 0; i < 4 && Open("WINDOWS_2_Return"); ++i) s = ReadTalk(Do("p 确定"), seen);
+        return s;
+    }
     std::string Sleep() {
         // A round's talk may end in the value-change window; the player closes it first.
         for (int i = 0; i < 3 && Open("WINDOWS_2_Return"); ++i) Do("p 确定");
@@ -72,7 +80,9 @@ TEST_F(StoryOpeningScenarioTest, FirstRoundsTalksSnapshotReplayAndTheOfficeBuild
     s = ReadTalk(s, &seen);
     EXPECT_TRUE(Has(seen, "大巴在县城车站停下")) << seen;
     EXPECT_TRUE(Has(seen, "手机响了，是老妈发来的消息")) << seen;
-    EXPECT_TRUE(Has(s, "床")) << s;  // nothing waits for a reply that cannot be given yet
+    // The phone opens on the mother's message; the player quits without answering it.
+    EXPECT_TRUE(Open("WINDOWS_4_Phone")) << s;
+    EXPECT_TRUE(Has(s, "回复： 能卖多少钱?")) << s;
     EXPECT_TRUE(session_->Execute("quit").quit);
 
     // Another new game starts from the snapshot: past the intro, and round 1's unfinished event
@@ -81,18 +91,19 @@ TEST_F(StoryOpeningScenarioTest, FirstRoundsTalksSnapshotReplayAndTheOfficeBuild
     s = Do("p 新游戏");
     EXPECT_TRUE(EventAndStoryManager::Instance()->PlotStartJuder);
     seen.clear();
-    s = ReadTalk(s, &seen);
+    s = ReadRound(s, &seen);
     EXPECT_TRUE(Has(seen, "大巴在县城车站停下")) << seen;
+    EXPECT_TRUE(EventAndStoryManager::Instance()->event2Judger);
 
     // Round 2: the former colleague; rounds 3 to 6 talk through the phone; round 7: the office.
     s = Sleep();
     seen.clear();
-    s = ReadTalk(s, &seen);
+    s = ReadRound(s, &seen);
     EXPECT_TRUE(Has(seen, "同事阿华发来的好友申请")) << seen;
     for (int round = 3; round <= 7; ++round) {
         SCOPED_TRACE(round);
         s = Sleep();
-        s = ReadTalk(s, &seen);
+        s = ReadRound(s, &seen);
     }
     EXPECT_EQ(RoundManager::Instance()->Round, 7);
     EXPECT_TRUE(Has(seen, "挂出了招租的牌子")) << seen;

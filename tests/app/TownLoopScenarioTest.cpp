@@ -9,6 +9,7 @@
 #include "game/core/RoundManager.h"
 #include "game/core/ValueManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "StoryTalk.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ protected:
                 s = Do("p Btn_Next");
             else if (Open("WINDOWS_2_Return"))
                 s = Do("p 确定");
+            else if (story_talk::AnswerStoryChats(*session_) > 0)
+                s = session_->Screen();
             else
                 break;
         }

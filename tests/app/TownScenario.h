@@ -14,6 +14,7 @@
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/ValueManager.h"
+#include "StoryTalk.h"
 
 class TownScenario : public ::testing::Test {
 protected:
@@ -54,6 +55,7 @@ protected:
                 s = Do("p 好的");
                 continue;
             }
+            if (story_talk::AnswerStoryChats(*session_) > 0) s = ReadTalk(session_->Screen());
             if (!Open("WINDOWS_2_Return") || Open("WINDOWS_2")) break;
             s = Do("p 确定");
         }
@@ -66,7 +68,7 @@ protected:
         EXPECT_TRUE(Open("Maps")) << s;
         s = Do("p " + place);
         EXPECT_FALSE(Open("Maps")) << s;
-        return s;
+        return Open("WINDOWS_2_Return") ? CloseWindows(s) : s;  // a task done on arrival
     }
     // Touches a person, reads what they say and returns the screen with their options.
     std::string TalkTo(const std::string& name, std::initializer_list<double> draws = {}) {
