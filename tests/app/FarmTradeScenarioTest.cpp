@@ -52,6 +52,7 @@ protected:
     std::string CloseAll(std::string s) {
         for (int i = 0; i < 30; ++i) {
             std::smatch next;
+            if (story_talk::AnswerStoryChats(*session_) > 0) s = session_->Screen();
             if (Has(s, "点击屏幕跳过"))
                 s = Do("w 1");  // let the line finish typing
             else if (Has(s, "点击继续") && std::regex_search(s, next, std::regex("\\[([0-9]+)\\] (继续|（按钮）)")))
@@ -62,8 +63,6 @@ protected:
                 s = Do("p 1");
             else if (Has(s, "体力快见底了") || Has(s, "身体快撑不住了"))
                 s = Do("w 3");  // the tiredness hints go by themselves
-            else if (story_talk::AnswerStoryChats(*session_) > 0)
-                s = session_->Screen();
             else
                 break;
             s = Do("w 1.2");

@@ -68,7 +68,9 @@ TEST_P(GoldenScreensTest, FirstScreensOfANewGame) {
 
     Do("p 新游戏");
     Check("round_one_talk");
-    story_talk::ReadThrough(*session);
+    story_talk::ReadTalk(*session);
+    Check("mother_chat");
+    story_talk::AnswerStoryChats(*session);
     Check("home");
     Do("p 任务");
     Check("task_bar");

@@ -3,7 +3,6 @@
 // a player reads it through before doing anything else. Round 1's talk ends in the mother's first
 // message, on which the phone opens: the player answers it, reads what follows and puts the phone away.
 #include <string>
-#include <cstdio>
 
 #include "app/Screen.h"
 #include "app/Session.h"
@@ -38,7 +37,6 @@ inline int AnswerChat(host::Session& session, int maxReplies = 12) {
     while (replies < maxReplies) {
         const int reply = ReplyOnScreen(session);
         if (reply == 0) break;
-        fprintf(stderr, "DBG reply %d\n%s\n", reply, session.Screen().c_str());
         session.Execute("p " + std::to_string(reply));
         ++replies;
     }
@@ -59,7 +57,6 @@ inline int AnswerStoryChats(host::Session& session) {
     int replies = AnswerChat(session);
     for (const char* name : {"老妈", "老哥", "前同事阿华", "何同学"}) {
         if (!Unread(name)) continue;
-        fprintf(stderr, "DBG unread %s\n", name);
         if (!host::HasWindow(session.Capture(), "WINDOWS_4_Phone")) session.Execute("p 手机");
         session.Execute("p Icon_Chat");
         session.Execute(std::string("p ") + name);
