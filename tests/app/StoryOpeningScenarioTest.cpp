@@ -51,9 +51,15 @@ protected:
     }
     // Reads the talk, then answers the phone's chats the round brought and reads on.
     std::string ReadRound(std::string s, std::string* seen) {
-        s = ReadTalk(s, seen);
-        for (int i = 0; i < 4 && story_talk::AnswerStoryChats(*session_) > 0; ++i) s = ReadTalk(session_->Screen(), seen);
-        for (int i = 0; i < 4 && Open("WINDOWS_2_Return"); ++i) s = ReadTalk(Do("p 确定"), seen);
+        for (int i = 0; i < 8; ++i) {
+            s = ReadTalk(s, seen);
+            if (Open("WINDOWS_2_Return"))
+                s = Do("p 确定");
+            else if (story_talk::AnswerStoryChats(*session_) > 0)
+                s = session_->Screen();
+            else
+                break;
+        }
         return s;
     }
     std::string Sleep() {

@@ -52,19 +52,24 @@ inline bool Unread(const std::string& friendName) {
 
 // Answers what the story's chats wait for, as a player: a chat the phone opened on is answered
 // where it is; a message that only lit the phone's dot is opened from the friend list. Reads the
-// talk the answers bring and puts the phone away. Returns how many replies it gave.
+// talk the answers bring and puts the phone away. The talk and the value-change window that may
+// lie over the phone are the caller's to close first. Returns how many replies it gave.
 inline int AnswerStoryChats(host::Session& session) {
+    const host::ScreenModel screen = session.Capture();
+    if (host::HasWindow(screen, "WINDOWS_1") || host::HasWindow(screen, "WINDOWS_2_Return")) return 0;
     int replies = AnswerChat(session);
+    bool opened = false;
     for (const char* name : {"老妈", "老哥", "前同事阿华", "何同学"}) {
         if (!Unread(name)) continue;
         if (!host::HasWindow(session.Capture(), "WINDOWS_4_Phone")) session.Execute("p 手机");
+        opened = true;
         session.Execute("p Icon_Chat");
         session.Execute(std::string("p ") + name);
         replies += AnswerChat(session);
         ReadTalk(session);
         session.Execute("p 返回好友列表");
     }
-    if (replies == 0) return 0;
+    if (replies == 0 && !opened) return 0;
     ReadTalk(session);
     if (host::HasWindow(session.Capture(), "WINDOWS_4_Phone")) {
         session.Execute("p 返回好友列表");
