@@ -135,7 +135,7 @@ TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASav
     std::string s = Do("p 新游戏");
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
     EXPECT_EQ(Count(s, "存档没能写入"), 1) << s;
-    for (int i = 0; i < 40 && host::HasWindow(session->Capture(), "WINDOWS_1"); ++i) Do("p Btn_Next");
+    story_talk::ReadThrough(*session);
     Do("w 6");
     ASSERT_NE(Do("t NPC_Bed").find("睡觉"), std::string::npos);
     Do("p 睡觉");

@@ -21,8 +21,9 @@ inline int ReadTalk(host::Session& session, int maxTaps = 40) {
     return taps;
 }
 
-// The first reply button a chat of the phone offers ("回复：..."), by its number; 0 when none shows.
-inline int ReplyOnScreen(host::Session& session, const std::string& part = "回复") {
+// The first reply button a scripted chat of the phone offers ("回复：...", "点击回复：..."), by its
+// number; 0 when none shows. The friends' own chats label theirs "点击回复:" and are left alone.
+inline int ReplyOnScreen(host::Session& session, const std::string& part = "回复：") {
     const host::ScreenModel screen = session.Capture();
     if (!host::HasWindow(screen, "WINDOWS_4_Phone")) return 0;
     for (const auto& b : screen.buttons)
@@ -59,7 +60,7 @@ inline int AnswerStoryChats(host::Session& session) {
     if (host::HasWindow(screen, "WINDOWS_1") || host::HasWindow(screen, "WINDOWS_2_Return")) return 0;
     int replies = AnswerChat(session);
     bool opened = false;
-    for (const char* name : {"老妈", "老哥", "前同事阿华", "何同学"}) {
+    for (const char* name : {"老妈", "老哥"}) {  // the others' chats open the phone themselves
         if (!Unread(name)) continue;
         if (!host::HasWindow(session.Capture(), "WINDOWS_4_Phone")) session.Execute("p 手机");
         opened = true;
