@@ -347,6 +347,8 @@ int ValueManager::SkillGrowth(int addend, float careerFactor, float relationBonu
 
 // --- Refresh ---------------------------------------------------------------------------------
 
+bool ValueManager::IsAttributeKey(const std::string& key) { return KeyTable().count(key) > 0; }
+
 void ValueManager::Trace(const std::string& event) {
     if (traceHook) traceHook(event);
 }

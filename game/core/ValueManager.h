@@ -150,6 +150,8 @@ public:
                            int exponentAttribute, float divisor);
     // Whether one of the five outdoor places is shown.
     static bool IsOutdoors();
+    // Whether the change path knows the key (data files name keys; the content check asks).
+    static bool IsAttributeKey(const std::string& key);
 
     std::string SaveTypeName() const override { return "ValueManager"; }
     void DeclareSavedFields(engine::SaveFields& f) override;

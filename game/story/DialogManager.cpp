@@ -485,6 +485,12 @@ void DialogManager::ParallelChat(const std::string& NpcName) {
 
 // ---- event card ----
 
+void DialogManager::PlayCard(DialogRow row, std::function<void()> then) {
+    if (then) DialogR_EndEvent.Subscribe(std::move(then));
+    dialogIndex = row.id;
+    Showdialogrow_win14();
+}
+
 void DialogManager::Showdialogrow_win14() {
     cardIndex_ = dialogIndex;
     CardStep();

@@ -96,6 +96,8 @@ public:
     void Showdialogrow_Chat日常随机对话(const std::string& NpcName);
     // The event card WINDOWS_14: plays the chain at dialogIndex; the caller opened the card.
     void Showdialogrow_win14();
+    // Subscribes `then` (optional), sets dialogIndex and plays the chain in the open event card.
+    void PlayCard(DialogRow row, std::function<void()> then = nullptr);
     void ShowWin14WeNeedOption(engine::Button* Btn, const std::string& cells2, const std::string& cells4,
                                const std::string& cells5);
     void OnClickNext_win14();

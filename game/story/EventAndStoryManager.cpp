@@ -1,8 +1,10 @@
 #include "game/story/EventAndStoryManager.h"
 
+#include <memory>
 #include <optional>
 
 #include "engine/Numerics.h"
+#include "engine/Xml.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/AchievementManagement.h"
@@ -676,11 +678,138 @@ void EventAndStoryManager::ChangeWeather() {
     });
 }
 
-void EventAndStoryManager::NpcEvents(const std::string& /*NpcEventKey*/) {
-    engine::NotBuiltYet("EventAndStoryManager.NpcEvents");
+// ---- NPC event cards ------------------------------------------------------------------------------
+
+namespace {
+
+std::string Trimmed(std::string s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
 }
 
-void EventAndStoryManager::NpcEventValueChange(const std::string& /*_NpcEventKey*/,
-                                               const std::string& /*resultValueChangeKey*/) {
-    engine::NotBuiltYet("EventAndStoryManager.NpcEventValueChange");
+std::string TextOf(const engine::XmlElement& e) { return Trimmed(e.InnerText()); }
+
+// The resource, parsed; null (and logged) when it is missing or unreadable.
+std::unique_ptr<engine::XmlDocument> LoadNpcEvents(const std::string& path) {
+    if (!engine::Assets::Exists(path)) {
+        engine::Log::Error("NpcEvents.xml not found in Resources folder!");
+        return nullptr;
+    }
+    const auto text = engine::Assets::LoadText(path);
+    auto doc = std::make_unique<engine::XmlDocument>();
+    if (!text || !doc->Parse(*text, "NpcEvents")) return nullptr;
+    return doc;
+}
+
+engine::XmlElement EventNamed(const engine::XmlDocument& doc, const std::string& key) {
+    engine::XmlElement e = doc.Root().Child(key);
+    if (!e) engine::Log::Error("NpcEvents: 没有这个事件: " + key);
+    return e;
+}
+
+// The chain's first row of an event; logged when it is missing or no integer.
+std::optional<DialogRow> FirstRow(const engine::XmlElement& event, const std::string& key) {
+    const auto id = engine::ParseInt(TextOf(event.Child("dialogIndex")));
+    if (!id) {
+        engine::Log::Error("NpcEvents: 事件 " + key + " 的 dialogIndex 缺少或不是整数");
+        return std::nullopt;
+    }
+    return DialogRow::FromData(*id);
+}
+
+engine::Ref<engine::GameObject> PhoneManager::*ChatPanelOf(const std::string& person) {
+    if (person == "小花") return &PhoneManager::ChatMessagePanel_Xiaohua;
+    if (person == "艾薇") return &PhoneManager::ChatMessagePanel_AiWei;
+    if (person == "何同学") return &PhoneManager::ChatMessagePanel_Hetongxue;
+    return nullptr;
+}
+
+void PhoneBlockers(bool on) {
+    PhoneManager* phone = PhoneManager::Instance();
+    SetShown(phone->Dialog_PhoneBackBtnInteraction, on);
+    SetShown(phone->Dialog_ChatBackBtnInteraction, on);
+}
+
+// The close button of a card that goes on as a chat: the phone opens on the person's chat and the
+// chain plays there, with the back buttons held until it ends.
+void OpenEventChat(const std::string& person, DialogRow first) {
+    Ui_Manager::Instance()->Show_WINDOWS_4_Phone();
+    PhoneManager* phone = PhoneManager::Instance();
+    SetShown(phone->ChatPanel, true);
+    phone->closeAllChatMessagePanel();
+    engine::GameObject* panel = (phone->*ChatPanelOf(person)).get();
+    if (!panel) {
+        engine::Log::Error("NpcEvents: 没有 " + person + " 的聊天面板");
+        return;
+    }
+    panel->SetActive(true);
+    phone->HideChatPanelBtn(panel);
+    PhoneBlockers(true);
+    DialogManager::Instance()->PlayChat(person, first, [] { PhoneBlockers(false); });
+}
+
+}  // namespace
+
+void EventAndStoryManager::NpcEvents(const std::string& NpcEventKey) {
+    const auto doc = LoadNpcEvents(NpcEventsResource);
+    if (!doc) return;
+    const engine::XmlElement event = EventNamed(*doc, NpcEventKey);
+    if (!event) return;
+    Ui_Manager* ui = Ui_Manager::Instance();
+    ui->Show_WINDOWS_14();
+    if (const engine::XmlElement title = event.Child("title"); title && ui->WIN14_TitleText)
+        ui->WIN14_TitleText->text = TextOf(title);
+    engine::Button* close = ui->WIN14_CloseBtn.get();
+    for (const engine::XmlElement& child : event.Children()) {
+        const std::string name = child.name();
+        if (name == "imageKey") {
+            const auto picture = ui->win14事件图片字典.find(TextOf(child));
+            if (picture != ui->win14事件图片字典.end() && ui->WIN14_Image) ui->WIN14_Image->sprite = picture->second;
+        } else if (name == "content") {
+            if (ui->WIN14_Text) ui->WIN14_Text->text = TextOf(child);
+        } else if (name == "useChatDialog") {
+            const std::string person = TextOf(event.Child("ShowDialogrow_Chat_Key"));
+            const auto first = FirstRow(event, NpcEventKey);
+            if (!ChatPanelOf(person)) {
+                engine::Log::Error("NpcEvents: 事件 " + NpcEventKey + " 的聊天对象无效: " + person);
+                continue;
+            }
+            if (!first || !close) continue;
+            close->onClick.RemoveAllListeners();
+            close->onClick.AddListener([person, row = *first] { OpenEventChat(person, row); });
+        } else if (name == "useWin14Dialog") {
+            if (const auto first = FirstRow(event, NpcEventKey)) DialogManager::Instance()->PlayCard(*first);
+        } else if (name == "directEnd") {
+            if (!close) continue;
+            close->onClick.RemoveAllListeners();
+            close->onClick.AddListener([this, NpcEventKey] { NpcEventValueChange(NpcEventKey, "resultValueChange1"); });
+        }
+    }
+}
+
+void EventAndStoryManager::NpcEventValueChange(const std::string& _NpcEventKey, const std::string& resultValueChangeKey) {
+    const auto doc = LoadNpcEvents(NpcEventsResource);
+    if (!doc) return;
+    const engine::XmlElement event = EventNamed(*doc, _NpcEventKey);
+    if (!event) return;
+    const engine::XmlElement results = event.Child(resultValueChangeKey);
+    if (!results) {
+        engine::Log::Error("NpcEvents: 事件 " + _NpcEventKey + " 没有结果 " + resultValueChangeKey);
+        return;
+    }
+    const std::string window = TextOf(event.Child("valueChangeShowWindows"));
+    for (const engine::XmlElement& entry : results.Children()) {
+        const std::vector<engine::XmlElement> parts = entry.Children();
+        const auto amount = parts.size() >= 2 ? engine::ParseInt(TextOf(parts[1])) : std::nullopt;
+        if (!amount || TextOf(parts[0]).empty()) {
+            engine::Log::Error("NpcEvents: 事件 " + _NpcEventKey + " 的结果 " + resultValueChangeKey +
+                               " 有一项不是“属性键 + 整数”, 跳过");
+            continue;
+        }
+        ValueManager::Instance()->ChangeValue(window, TextOf(parts[0]), *amount);
+        Ui_Manager::Instance()->Show_WINDOWS_2_Return();
+    }
 }

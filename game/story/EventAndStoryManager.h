@@ -108,9 +108,16 @@ public:
     // Rounds without the mother's talks, and (also round 12) without her money.
     static bool 母亲对话回合(int round);
     static bool 母亲补贴回合(int round);
+    // ---- NPC event cards ----
+    // The NPC events resource under assets/, read afresh at every use.
+    std::string NpcEventsResource = "story/NpcEvents.xml";
+    // Opens the event card of that key: title, picture, text, then its chain in the card, a chat
+    // on the close button, or its result list on the close button. No card for an unknown key.
     void NpcEvents(const std::string& NpcEventKey);
-    // Applies the result list of an NPC event.
+    // Applies the result list of an NPC event, entry by entry; a malformed entry is logged and skipped.
     void NpcEventValueChange(const std::string& _NpcEventKey, const std::string& resultValueChangeKey);
+    // The chat persons an event may continue with.
+    static constexpr const char* kNpcEventChatPersons[] = {"小花", "艾薇", "何同学"};
 
     // ---- Scripted phone chats ----
     // A story event starts its chat by script name ("卖地对话", "职业走向对话", ...); a script ends

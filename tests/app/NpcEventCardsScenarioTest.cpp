@@ -1,0 +1,115 @@
+#include "GameHost.h"
+#include "game/core/ValueManager.h"
+#include "game/phone/PhoneManager.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/story/WIN6_And_Relation_Manager.h"
+
+namespace {
+
+// From a new game, the characters' event cards as the player meets them: the bed's card with its
+// result on closing, 小花's card that asks for a choice, 艾薇's card that goes on in the phone
+// chat, and the card after confessing to 艾薇 in the phone.
+class NpcEventCardsScenarioTest : public GameHost {
+protected:
+    // The card shows its close button a second after it opens.
+    std::string CloseCard() {
+        Do("w 1.2");
+        std::string s = Do("p 关闭");
+        EXPECT_FALSE(Open("WINDOWS_14_RandomFeedback")) << s;
+        return s;
+    }
+    // Confirms the value-change window and any stage promotion the changes brought.
+    std::string ConfirmValues(std::string s) {
+        EXPECT_TRUE(Open("WINDOWS_2_Return")) << s;
+        for (int i = 0; i < 10; ++i) {
+            if (Open("WINDOWS_2_Return")) s = Do("p 确定");
+            else if (Open("WINDOWS_17")) s = Do("p 好的");
+            else break;
+        }
+        return s;
+    }
+};
+
+TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
+    Start();
+    Do("p 新游戏");
+    ReadOn("");
+    ValueManager* values = ValueManager::Instance();
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+
+    // The bed, once 小花 likes the player a little: a card instead of the bed's options.
+    values->XiaohuaFavorability = 12;
+    values->currentA4Value = 80;
+    std::string s = Do("t 床");
+    ASSERT_TRUE(Open("WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_TRUE(Has(s, "人物事件")) << s;
+    EXPECT_TRUE(Has(s, "歪脖子枣树")) << s;
+    ExpectNoIds(s);
+    s = ConfirmValues(CloseCard());
+    EXPECT_EQ(values->XiaohuaFavorability, 14);
+    EXPECT_EQ(values->currentA4Value, 83);
+    s = Do("t 床");
+    EXPECT_TRUE(Has(s, "睡觉")) << s;  // the card came once
+    Do("p 关闭");
+
+    // 小花's dress card, as her touch at 25 opens it: she asks, the player chooses.
+    values->XiaohuaFavorability = 30;
+    story->NpcEvents("Event_Xiaohua_2");
+    s = Do("w 0.5");
+    EXPECT_TRUE(Has(s, "帮我看看哪件好")) << s;
+    s = Do("p 继续");
+    EXPECT_TRUE(Has(s, "红色那件，喜庆")) << s;
+    EXPECT_TRUE(Has(s, "蓝色那件，显白")) << s;
+    ExpectNoIds(s);
+    s = Do("p 都好看，你穿啥都好看");
+    EXPECT_TRUE(Has(s, "油嘴滑舌")) << s;
+    s = ConfirmValues(Do("p 继续"));
+    EXPECT_FALSE(Open("WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_EQ(values->XiaohuaFavorability, 34);
+
+    // 艾薇's computer, as her touch at the ad shop opens it (she is on the player's phone by then):
+    // the card, then her chat.
+    PhoneManager* phone = PhoneManager::Instance();
+    phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
+                                                  phone->ChatMessagePanel_AiWei);
+    values->AiweiFavorability = 20;
+    story->NpcEvents("Event_Aiwei_2");
+    s = Do("w 0.5");
+    EXPECT_TRUE(Has(s, "电脑终于又亮了")) << s;
+    s = CloseCard();
+    EXPECT_TRUE(Open("WINDOWS_4_Phone")) << s;
+    s = Do("w 5");
+    EXPECT_TRUE(Has(s, "稿子一个字都没丢")) << s;
+    s = Do("p 小事一桩");
+    s = Do("w 15");
+    EXPECT_TRUE(Has(s, "下回请你喝奶茶")) << s;
+    ExpectNoIds(s);
+    ConfirmValues(s);
+    EXPECT_EQ(values->AiweiFavorability, 23);
+    Do("p 收起手机");
+    EXPECT_FALSE(Open("WINDOWS_4_Phone"));
+
+    // Confessing to 艾薇 in the phone after her key moment: her card when the talk has been read.
+    values->AiweiFavorability = 70;
+    story->Event_Aiwei_6_Judger_分支 = 1;
+    WIN6_And_Relation_Manager::Instance()->艾薇表白成功率 = 100;
+    Do("p 手机");
+    Do("p 微信");
+    Do("p 返回好友列表");  // the phone opens where the player left it: in her chat
+    Do("p 艾薇");
+    Do("w 1");
+    Do("p 跟她表白");
+    s = Do("p WINDOWS_7_Options1");
+    s = Do("w 20");
+    ASSERT_TRUE(Open("WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_TRUE(Has(s, "只想画画")) << s;
+    for (int i = 0; i < 10 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
+    const int mood = values->currentA4Value;
+    s = ConfirmValues(CloseCard());
+    EXPECT_EQ(story->Event_Aiwei_6_Judger_分支, 2);
+    EXPECT_EQ(values->AiweiFavorability, 73);
+    EXPECT_EQ(values->currentA4Value, std::min(100, mood + 5));
+    ExpectNoIds(s);
+}
+
+}  // namespace
