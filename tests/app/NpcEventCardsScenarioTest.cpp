@@ -1,4 +1,5 @@
 #include "GameHost.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/ValueManager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/EventAndStoryManager.h"
@@ -70,6 +71,7 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     // 艾薇's computer, as her touch at the ad shop opens it (she is on the player's phone by then):
     // the card, then her chat.
     PhoneManager* phone = PhoneManager::Instance();
+    A2_SceneObjectManager::Instance()->BoolChatFriend_aiwei = true;
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                                                   phone->ChatMessagePanel_AiWei);
     values->AiweiFavorability = 20;
