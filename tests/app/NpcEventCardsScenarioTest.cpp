@@ -7,9 +7,8 @@
 
 namespace {
 
-// From a new game, the characters' event cards as the player meets them: the bed's card with its
-// result on closing, 小花's card that asks for a choice, 艾薇's card that goes on in the phone
-// chat, and the card after confessing to 艾薇 in the phone.
+// From a new game, the characters' event cards as the player meets them, each with its result on
+// closing: the bed's, 小花's and 艾薇's, and the card after confessing to 艾薇 in the phone.
 class NpcEventCardsScenarioTest : public GameHost {
 protected:
     // The card shows its close button a second after it opens.
@@ -53,23 +52,15 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     EXPECT_TRUE(Has(s, "睡觉")) << s;  // the card came once
     Do("p 关闭");
 
-    // 小花's dress card, as her touch at 25 opens it: she asks, the player chooses.
+    // 小花's dress card and 艾薇's computer, as their touches open them.
     values->XiaohuaFavorability = 30;
     story->NpcEvents("Event_Xiaohua_2");
     s = Do("w 0.5");
     EXPECT_TRUE(Has(s, "帮我看看哪件好")) << s;
-    s = Do("p 继续");
-    EXPECT_TRUE(Has(s, "红色那件，喜庆")) << s;
-    EXPECT_TRUE(Has(s, "蓝色那件，显白")) << s;
     ExpectNoIds(s);
-    s = Do("p 都好看，你穿啥都好看");
-    EXPECT_TRUE(Has(s, "油嘴滑舌")) << s;
-    s = ConfirmValues(Do("p 继续"));
-    EXPECT_FALSE(Open("WINDOWS_14_RandomFeedback")) << s;
-    EXPECT_EQ(values->XiaohuaFavorability, 34);
+    ConfirmValues(CloseCard());
+    EXPECT_EQ(values->XiaohuaFavorability, 33);
 
-    // 艾薇's computer, as her touch at the ad shop opens it (she is on the player's phone by then):
-    // the card, then her chat.
     PhoneManager* phone = PhoneManager::Instance();
     A2_SceneObjectManager::Instance()->BoolChatFriend_aiwei = true;
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
@@ -78,18 +69,8 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     story->NpcEvents("Event_Aiwei_2");
     s = Do("w 0.5");
     EXPECT_TRUE(Has(s, "电脑终于又亮了")) << s;
-    s = CloseCard();
-    EXPECT_TRUE(Open("WINDOWS_4_Phone")) << s;
-    s = Do("w 5");
-    EXPECT_TRUE(Has(s, "稿子一个字都没丢")) << s;
-    s = Do("p 小事一桩");
-    s = Do("w 15");
-    EXPECT_TRUE(Has(s, "下回请你喝奶茶")) << s;
-    ExpectNoIds(s);
-    ConfirmValues(s);
+    ConfirmValues(CloseCard());
     EXPECT_EQ(values->AiweiFavorability, 23);
-    Do("p 收起手机");
-    EXPECT_FALSE(Open("WINDOWS_4_Phone"));
 
     // Confessing to 艾薇 in the phone after her key moment: her card when the talk has been read.
     values->AiweiFavorability = 70;
@@ -97,7 +78,6 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     WIN6_And_Relation_Manager::Instance()->艾薇表白成功率 = 100;
     Do("p 手机");
     Do("p 微信");
-    Do("p 返回好友列表");  // the phone opens where the player left it: in her chat
     Do("p 艾薇");
     Do("w 1");
     Do("p 跟她表白");

@@ -48,8 +48,41 @@ constexpr const char* kFixture = R"(<?xml version="1.0" encoding="utf-8"?>
   <Event_NoTitle>
     <content>没有标题的卡片。</content>
   </Event_NoTitle>
+  <Event_Chain>
+    <imageKey>情感事件_小花_2</imageKey>
+    <valueChangeShowWindows>WIN2</valueChangeShowWindows>
+    <useWin14Dialog/>
+    <dialogIndex> 930001 </dialogIndex>
+    <result_op2>
+      <e><k>XiaohuaF</k><v>4</v></e>
+      <e><k>A4</k><v>2</v></e>
+    </result_op2>
+  </Event_Chain>
+  <Event_Chat>
+    <valueChangeShowWindows>WIN2</valueChangeShowWindows>
+    <useChatDialog/>
+    <ShowDialogrow_Chat_Key>艾薇</ShowDialogrow_Chat_Key>
+    <dialogIndex>930101</dialogIndex>
+    <resultValueChange1>
+      <e><k>AiweiF</k><v>3</v></e>
+    </resultValueChange1>
+  </Event_Chat>
 </Events>
 )";
+
+// The chains the fixture's events play: one in the card with two choices, one in 艾薇's chat.
+constexpr const char* kFixtureRows =
+    "R,小花,帮我看看哪件好？,930001,930002,,情感事件_小花_2,,\n"
+    "R,你（生成按钮）btn1,红色那件,930002,930010,930003,,,\n"
+    "R,你（生成按钮）btn2,都好看,930003,930020,,,,\n"
+    "R,小花,红色显气色。,930010,930011,,,,\n"
+    "R.END,不显示,,930011,0,,,,\n"
+    "R,小花,油嘴滑舌。,930020,930021,,情感事件_小花_2_op3,,\n"
+    "R.END,不显示,,930021,0,,,Event_Chain,result_op2\n"
+    "R,艾薇,稿子一个字都没丢~,930101,930102,,,,\n"
+    "R,你（生成按钮）btn1,小事一桩,930102,930103,,,,\n"
+    "R,你,熟练工了。,930103,930104,,,,\n"
+    "R.END,不显示,,930104,0,,,Event_Chat,resultValueChange1\n";
 
 // The main scene with its event card and phone, the store's attributes at known values.
 class NpcEventsTest : public GameFixture {
@@ -90,6 +123,10 @@ protected:
         std::filesystem::create_directories(dataDir + "/story");
         std::ofstream(dataDir + "/story/NpcEvents.xml") << text;
         engine::Assets::SetRoot(dataDir);
+        if (dm->dialogDataFile.find(kFixtureRows) == std::string::npos) {
+            dm->dialogDataFile += kFixtureRows;
+            dm->ReadText();
+        }
     }
     static bool Shown(GameObject* o) { return o && o->activeSelf(); }
     bool CardOpen() const { return Shown(ui->WINDOWS_14_RandomFeedback.get()); }
@@ -181,19 +218,19 @@ TEST_F(NpcEventsTest, MalformedEntriesAndChainStartAreSkippedTheRestApplies) {
     EXPECT_FALSE(CardOpen());
 }
 
-// The game's own events, as its characters open them.
 TEST_F(NpcEventsTest, CardChainPlaysAtOnceAndItsChosenResultAppliesOnceAtTheEnd) {
+    UseFixture();
     values->XiaohuaFavorability = 30;
-    story->NpcEvents("Event_Xiaohua_2");
+    story->NpcEvents("Event_Chain");
     ASSERT_TRUE(CardOpen());
-    EXPECT_EQ(ui->WIN14_Text->text, "【 小花 】:\n哎，正好碰到你！我妈让我挑件衣服去喝喜酒，你帮我看看哪件好？");
+    EXPECT_EQ(ui->WIN14_Text->text, "【 小花 】:\n帮我看看哪件好？");
     ASSERT_TRUE(ui->WIN14_ContinueBtn->Press());
-    for (auto* option : {&ui->WIN14_Options1, &ui->WIN14_Options2, &ui->WIN14_Options3})
-        EXPECT_TRUE(Shown((*option)->gameObject()));
+    EXPECT_TRUE(Shown(ui->WIN14_Options1->gameObject()));
+    EXPECT_TRUE(Shown(ui->WIN14_Options2->gameObject()));
     Seconds(1.1);
     EXPECT_FALSE(Shown(ui->WIN14_CloseBtn->gameObject()));  // the player has to choose
-    EXPECT_EQ(ui->WIN14_Options3_Text->text, "都好看，你穿啥都好看");
-    ASSERT_TRUE(ui->WIN14_Options3->Press());
+    EXPECT_EQ(ui->WIN14_Options2_Text->text, "都好看");
+    ASSERT_TRUE(ui->WIN14_Options2->Press());
     EXPECT_EQ(ui->WIN14_Image->sprite, ui->win14事件图片字典.at("情感事件_小花_2_op3"));
     EXPECT_TRUE(rows.empty());
     ASSERT_TRUE(ui->WIN14_ContinueBtn->Press());
@@ -205,12 +242,12 @@ TEST_F(NpcEventsTest, CardChainPlaysAtOnceAndItsChosenResultAppliesOnceAtTheEnd)
 }
 
 TEST_F(NpcEventsTest, ChatCardOpensTheChatOnCloseAndFreesTheBackButtonsAtItsEnd) {
+    UseFixture();
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                                                   phone->ChatMessagePanel_AiWei);
     values->AiweiFavorability = 20;
-    story->NpcEvents("Event_Aiwei_2");
+    story->NpcEvents("Event_Chat");
     ASSERT_TRUE(CardOpen());
-    EXPECT_EQ(ui->WIN14_Image->sprite, ui->win14事件图片字典.at("情感事件_艾薇_修电脑"));
     EXPECT_FALSE(Shown(ui->WINDOWS_4_Phone.get()));
     Seconds(1.1);
     ASSERT_TRUE(ui->WIN14_CloseBtn->Press());
@@ -230,11 +267,12 @@ TEST_F(NpcEventsTest, ChatCardOpensTheChatOnCloseAndFreesTheBackButtonsAtItsEnd)
     Seconds(15);
     EXPECT_FALSE(Shown(phone->Dialog_PhoneBackBtnInteraction.get()));
     EXPECT_FALSE(Shown(phone->Dialog_ChatBackBtnInteraction.get()));
-    EXPECT_EQ(rows, (std::vector<std::string>{"row:WIN2:AiweiF:3", "row:WIN2:A4:2"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"row:WIN2:AiweiF:3"}));
     EXPECT_EQ(values->AiweiFavorability, 23);
 }
 
-TEST_F(NpcEventsTest, BedAndConfessionCardsApplyTheirResultsOnClose) {
+// The game's own events, as its characters open them: a card, its result on closing.
+TEST_F(NpcEventsTest, TheCharactersCardsApplyTheirResultsOnClose) {
     struct Case {
         const char* key;
         const char* picture;
@@ -242,6 +280,8 @@ TEST_F(NpcEventsTest, BedAndConfessionCardsApplyTheirResultsOnClose) {
     };
     const Case cases[] = {
         {"Event_Xiaohua_1", "情感事件_小花_1", {"row:WIN2:XiaohuaF:2", "row:WIN2:A4:3"}},
+        {"Event_Xiaohua_2", "情感事件_小花_2", {"row:WIN2:XiaohuaF:3", "row:WIN2:A4:2"}},
+        {"Event_Aiwei_2", "情感事件_艾薇_修电脑", {"row:WIN2:AiweiF:3", "row:WIN2:A4:2"}},
         {"Event_Aiwei_6_分支", "情感事件_艾薇_6_分支", {"row:WIN2:AiweiF:2", "row:WIN2:A4:5"}},
     };
     for (const Case& c : cases) {
