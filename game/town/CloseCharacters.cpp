@@ -80,13 +80,20 @@ constexpr std::pair<const char*, int Relations::*> kRelationFields[] = {
 }  // namespace
 
 void RegisterCharacterTreeBindings(engine::TreeBindings& bindings) {
-    for (const auto& [name, field] : kJudgers)
+    // Lambdas copy the member pointer by name: the fuzz build's clang 14 cannot capture a
+    // structured binding.
+    for (const auto& judger : kJudgers) {
+        const auto field = judger.second;
         bindings.AddIntField(
-            name, [field] { return Story::Instance()->*field; }, [field](int v) { Story::Instance()->*field = v; });
-    for (const auto& [name, field] : kRelationFields)
+            judger.first, [field] { return Story::Instance()->*field; },
+            [field](int v) { Story::Instance()->*field = v; });
+    }
+    for (const auto& relation : kRelationFields) {
+        const auto field = relation.second;
         bindings.AddIntField(
-            name, [field] { return Relations::Instance()->*field; },
+            relation.first, [field] { return Relations::Instance()->*field; },
             [field](int v) { Relations::Instance()->*field = v; });
+    }
     bindings.AddIntField(
         "何同学TalkingTimes", [] { return A2_SceneObjectManager::Instance()->何同学TalkingTimes; },
         [](int v) { A2_SceneObjectManager::Instance()->何同学TalkingTimes = v; });
