@@ -17,9 +17,12 @@ for target in build/fuzz/fuzz/fuzz_*; do
   name=$(basename "$target")
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
+  # fuzz/<target>.options: extra libFuzzer flags of one target, one line.
+  extra=()
+  [ -f "fuzz/$name.options" ] && read -r -a extra < "fuzz/$name.options"
   echo "== $name ($seconds s)"
   if ! "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="build/fuzz/crashes/$name-" \
-       "$corpus" fuzz/seeds >"build/fuzz/$name.log" 2>&1; then
+       ${extra[@]+"${extra[@]}"} "$corpus" fuzz/seeds >"build/fuzz/$name.log" 2>&1; then
     echo "$name found a crash:"; tail -n 30 "build/fuzz/$name.log"; status=1
   fi
 done
