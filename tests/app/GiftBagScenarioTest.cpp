@@ -4,6 +4,7 @@
 
 #include "StoryTalk.h"
 #include "TownScenario.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
@@ -13,8 +14,9 @@ namespace {
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-// From a new game: a gift bought at the gift shop, the relation panel's gift button, the gift
-// bag with its detail panel, the give button, and the refusal of a second press.
+// From a new game: a gift bought at the gift shop, 小花 met at the market and her relation panel's
+// gift button, the gift bag with its detail panel, the give button, and the refusal of a second
+// press.
 class GiftBagScenarioTest : public TownScenario {
 protected:
     GiftBagScenarioTest() : TownScenario("county-town-gifts", 29) {}
@@ -45,11 +47,13 @@ TEST_F(GiftBagScenarioTest, BuyAGiftAndGiveItToXiaohua) {
     ASSERT_EQ(Owned("可爱美术公仔"), 1) << s;
     s = CloseWindows(Do("p 关闭"));
 
-    // Her relation panel, opened as her touch opens it; its gift button opens the bag.
-    Ui_Manager::Instance()->Show_WINDOWS_6();
-    rel->Update_WIN6_Info("小花");
+    // 小花 is at the market this round: her talk ends in her relation panel, whose gift button
+    // opens the bag.
+    A2_SceneObjectManager::Instance()->_NPC_Xiaohua_market->SetActive(true);
+    s = TalkTo("小花");
     s = Do("w 0.5");
     ASSERT_TRUE(Open("WINDOWS_6_NPC")) << s;
+    ASSERT_TRUE(Has(s, "小花")) << s;
     s = Do("p WIN6_Btn_Gift");
     ASSERT_TRUE(Open("WINDOWS_13_GiftBackpack")) << s;
     s = Do("w 0.5");
