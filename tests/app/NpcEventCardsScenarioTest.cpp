@@ -1,4 +1,7 @@
 #include "GameHost.h"
+#include "StoryTalk.h"
+#include "TownScenario.h"
+#include "game/town/MapsSwitchManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/ValueManager.h"
 #include "game/phone/PhoneManager.h"
@@ -8,7 +11,8 @@
 namespace {
 
 // From a new game, the characters' event cards as the player meets them, each with its result on
-// closing: the bed's, 小花's and 艾薇's, and the card after confessing to 艾薇 in the phone.
+// closing: the bed's and the one after confessing to 艾薇 in the phone; 小花's and 艾薇's by their
+// touches.
 class NpcEventCardsScenarioTest : public GameHost {
 protected:
     // The card shows its close button a second after it opens.
@@ -30,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
+TEST_F(NpcEventCardsScenarioTest, BedAndConfessionCardsFromANewGame) {
     Start();
     Do("p 新游戏");
     ReadOn("");
@@ -52,25 +56,10 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     EXPECT_TRUE(Has(s, "睡觉")) << s;  // the card came once
     Do("p 关闭");
 
-    // 小花's dress card and 艾薇's computer, as their touches open them.
-    values->XiaohuaFavorability = 30;
-    story->NpcEvents("Event_Xiaohua_2");
-    s = Do("w 0.5");
-    EXPECT_TRUE(Has(s, "帮我看看哪件好")) << s;
-    ExpectNoIds(s);
-    ConfirmValues(CloseCard());
-    EXPECT_EQ(values->XiaohuaFavorability, 33);
-
     PhoneManager* phone = PhoneManager::Instance();
     A2_SceneObjectManager::Instance()->BoolChatFriend_aiwei = true;
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                                                   phone->ChatMessagePanel_AiWei);
-    values->AiweiFavorability = 20;
-    story->NpcEvents("Event_Aiwei_2");
-    s = Do("w 0.5");
-    EXPECT_TRUE(Has(s, "电脑终于又亮了")) << s;
-    ConfirmValues(CloseCard());
-    EXPECT_EQ(values->AiweiFavorability, 23);
 
     // Confessing to 艾薇 in the phone after her key moment: her card when the talk has been read.
     values->AiweiFavorability = 70;
@@ -92,6 +81,58 @@ TEST_F(NpcEventCardsScenarioTest, CardsOfTheBedXiaohuaAndAiweiFromANewGame) {
     EXPECT_EQ(values->AiweiFavorability, 73);
     EXPECT_EQ(values->currentA4Value, std::min(100, mood + 5));
     ExpectNoIds(s);
+}
+
+class NpcEventCardsTownScenarioTest : public TownScenario {
+protected:
+    NpcEventCardsTownScenarioTest() : TownScenario("county-town-npc-cards", 23) {}
+    static bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+    std::string Travel(const std::string& place) {
+        TownScenario::Travel(place);
+        story_talk::ReadThrough(*session_);
+        return session_->Screen();
+    }
+    std::string CloseCard() {
+        Do("w 1.2");
+        std::string s = Do("p 关闭");
+        EXPECT_FALSE(Open("WINDOWS_14_RandomFeedback")) << s;
+        for (int i = 0; i < 10; ++i) {
+            if (Open("WINDOWS_2_Return")) s = Do("p 确定");
+            else if (Open("WINDOWS_17")) s = Do("p 好的");
+            else break;
+        }
+        return s;
+    }
+};
+
+TEST_F(NpcEventCardsTownScenarioTest, XiaohuaAndAiweiCardsComeWithTheirTouches) {
+    std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    ValueManager* values = ValueManager::Instance();
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    MapsSwitchManager::Instance()->判断旧宅地图是否激活的值 = 1;  // the old home, through the story's message
+
+    s = Travel("老家旧宅");
+    s = TalkTo("小花");  // the first meeting
+    values->XiaohuaFavorability = 30;
+    s = Do("t 小花");
+    ASSERT_TRUE(Open("WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_TRUE(Has(s, "帮我看看哪件好")) << s;
+    const int xiaohua = values->XiaohuaFavorability;
+    s = CloseCard();
+    EXPECT_EQ(story->Event_Xiaohua_2_Judger, 1);
+    EXPECT_EQ(values->XiaohuaFavorability, xiaohua + 3);
+
+    s = Travel("广告店");
+    s = TalkTo("艾薇", {2});  // the first meeting
+    values->AiweiFavorability = 20;
+    s = Do("t 艾薇");
+    ASSERT_TRUE(Open("WINDOWS_14_RandomFeedback")) << s;
+    EXPECT_TRUE(Has(s, "电脑终于又亮了")) << s;
+    const int aiwei = values->AiweiFavorability;
+    s = CloseCard();
+    EXPECT_EQ(story->Event_Aiwei_修电脑_Judger, 1);
+    EXPECT_EQ(values->AiweiFavorability, aiwei + 3);
 }
 
 }  // namespace
