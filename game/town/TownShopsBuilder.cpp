@@ -2,6 +2,7 @@
 
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "game/town/NPC_4sShop.h"
 #include "game/town/NPC_BoutiqueOwner.h"
 #include "game/town/NPC_BuySnacks.h"
 #include "game/town/NPC_CaiShiChang.h"
@@ -10,6 +11,7 @@
 #include "game/town/NPC_GarbageCollection.h"
 #include "game/town/NPC_JiaJuShangCheng.h"
 #include "game/town/NPC_Run.h"
+#include "game/town/NPC_SalesCenter.h"
 #include "game/town/NPC_TemporaryVendors.h"
 #include "game/town/TownPeople.h"
 
@@ -32,6 +34,12 @@ void BuildShopPeople(SceneContext&) {
     npc::Place<NPC_TemporaryVendors>(market, "NPC_TemporaryVendors", -5.0f);
     npc::Place<NPC_GarbageCollection>(market, "NPC_废品回收", 0.0f);
     npc::Place<NPC_FoodCollector>(market, "NPC_FoodCollector", 5.0f);
+    // The car dealer at the far end of the street; the housing sales office by the building site,
+    // between the foreman and the brick worker. The office takes only first hits, so it stands in
+    // front of the player.
+    npc::Place<NPC_4sShop>(market, "NPC_4s店", -30.0f, 2.0f);
+    if (auto* office = npc::Place<NPC_SalesCenter>(maps->BuildingSite.get(), "NPC_售楼部", -1.8f))
+        office->transform().localPosition.z = -0.5f;
 
     // The tutoring classes' starting prices (a saved game brings its own).
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
