@@ -81,6 +81,10 @@ void BuildItemCatalogue(SceneContext& ctx) {
         GameObject* info = Box(win, "信息栏", {350, 250}, {280, 160});
         Label(info, "行情文本", "", {0, 40}, {280, 60});
         Label(info, "名声文本", "", {0, -40}, {280, 80});
+        // A tap on the shop's blank closes it; it lies under the goods, behind the third child.
+        MakeButton(win, "blankClick", "", {0, 0}, {1000, 700})->onClick.AddPersistentListener([] {
+            Ui_Manager::Instance()->Hide_WINDOWS_8();
+        });
         GameObject* goods = Box(win, "GoodsIcons", {100, -60}, {700, 500});
         game::layout::GridCells(goods, {140, 200}, {12, 12});
         if (!shop->GoodsIcons) shop->GoodsIcons = goods;

@@ -9,6 +9,8 @@
 #include "engine/Engine.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/ValueManager.h"
+#include "game/core/Ui_Manager.h"
+#include "engine/UI.h"
 
 namespace {
 
@@ -81,6 +83,25 @@ TEST_F(ShopsAndTrackScenarioTest, NewGameSnacksRunsShopsAndAClass) {
     s = Choose("种植辅导班");
     EXPECT_EQ(values->currentA1Value, cash - price);
     EXPECT_EQ(store->辅导班种植课交互次数, 1);
+}
+
+// The shop window has its blank, and a tap on the blank closes the shop.
+TEST_F(ShopsAndTrackScenarioTest, ShopBlankClosesTheShopAfterAMoment) {
+    std::string s = Do("p 新游戏");
+    story_talk::ReadThrough(*session_);
+    s = Travel("菜市场");
+    s = ReadTalk(Do("t 菜摊"));
+    ASSERT_TRUE(Open("WINDOWS_8_Shop")) << s;
+    EXPECT_FALSE(Has(s, "出错")) << s;
+    EXPECT_FALSE(Has(s, "缺少子物体")) << s;
+
+    engine::GameObject* blank = Ui_Manager::Instance()->WINDOWS_8_Shop->FindChild("blankClick");
+    ASSERT_NE(blank, nullptr);
+    auto* button = blank->GetComponent<engine::Button>();
+    s = Do("w 0.5");
+    ASSERT_TRUE(button->IsInteractable());
+    button->onClick.Invoke();  // the goods cover its middle, so the host cannot aim at it
+    EXPECT_FALSE(Open("WINDOWS_8_Shop")) << session_->Screen();
 }
 
 }  // namespace
