@@ -508,3 +508,21 @@ TEST_F(WarehouseTest, FurnitureGivesMoodAndHealthAtNight) {
 }
 
 }  // namespace
+
+// Every shop window has the blank strip that closes it; it stays inert for the first moment after
+// opening so the tap that opened the shop cannot close it again.
+TEST_F(SellTest, TheBlankBelowTheShopClosesItAfterItsInertMoment) {
+    engine::Log::ClearCapture();
+    items->打开背包调用的函数("WIN8菜市");
+    Frames(1);
+    for (const auto& line : engine::Log::Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    engine::GameObject* blank = Ui_Manager::Instance()->WINDOWS_8_Shop->FindChild("blankClick");
+    ASSERT_NE(blank, nullptr);
+    auto* button = blank->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->Press()) << "inert right after opening";
+    EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_8_Shop->activeSelf());
+    Seconds(0.5);
+    EXPECT_TRUE(button->Press());
+    EXPECT_FALSE(Ui_Manager::Instance()->WINDOWS_8_Shop->activeSelf());
+}

@@ -1,16 +1,24 @@
-// A bot plays many rounds from a new game, pressing visible buttons at random (seeded), and after
-// every round checks that the game is still consistent and that a save reloads to the same fields.
+// A bot plays many rounds from a new game, pressing visible buttons and touching people (seeded),
+// and after every round checks that the game is still consistent and that a save reloads to the same
+// fields. It leans towards what it has not pressed or touched yet, so that a run of some length gets
+// round the whole town: every place and every kind of window, as the scene defines them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/Screen.h"
+#include "app/WorldQuery.h"
 #include "engine/Camera.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "engine/Preferences.h"
@@ -19,6 +27,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -27,6 +36,54 @@ int envInt(const char* name, int fallback) {
     if (!v) return fallback;
     auto parsed = engine::ParseInt(v);
     return parsed ? *parsed : fallback;
+}
+
+engine::GameObject* mainCanvas() {
+    engine::Scene* scene = engine::Runtime::Get().activeScene();
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        if (root->name == "Canvas") return root.get();
+    return nullptr;
+}
+
+// The buttons and toggles a player can press now: shown, usable, and not covered by anything drawn
+// above them (a press goes to whatever is on top, as on a phone).
+std::vector<host::ShownButton> reachableControls() {
+    std::vector<host::ShownButton> out;
+    for (auto& b : host::CaptureScreen().buttons)
+        if (b.control && engine::EventSystem::ControlAt(b.screen) == b.control.get()) out.push_back(std::move(b));
+    return out;
+}
+
+// The canvas child an object lies in.
+const engine::GameObject* windowOf(const engine::GameObject* o) {
+    const engine::GameObject* canvas = mainCanvas();
+    while (o) {
+        const engine::Transform* parent = o->transform().parent();
+        if (!parent) return nullptr;
+        if (parent->gameObject() == canvas) return o;
+        o = parent->gameObject();
+    }
+    return nullptr;
+}
+
+// Mostly the controls of the window drawn in front, as a player deals with what is in front first;
+// now and then any control on the screen, the head-up buttons too.
+std::vector<host::ShownButton*> inFront(std::vector<host::ShownButton>& controls) {
+    std::vector<host::ShownButton*> all, front;
+    const engine::GameObject* top = nullptr;
+    int topIndex = -1;
+    for (auto& c : controls) {
+        all.push_back(&c);
+        const engine::GameObject* w = windowOf(c.control.get());
+        if (!w || w == c.control.get()) continue;  // lies straight on the canvas
+        const int index = w->transform().GetSiblingIndex();
+        if (index > topIndex) topIndex = index, top = w;
+    }
+    if (!top || engine::Random::Range(0, 4) == 0) return all;
+    for (auto& c : controls)
+        if (windowOf(c.control.get()) == top) front.push_back(&c);
+    return front;
 }
 
 std::vector<engine::Button*> pressableButtons() {
@@ -46,13 +103,77 @@ std::vector<engine::GameObject*> touchables() {
     return out;
 }
 
-// Taps an object where the camera shows it: the first tap walks the player there, the second touches.
-bool tapObject(engine::GameObject* target) {
-    engine::Camera* cam = engine::Camera::main();
-    if (!cam) return false;
-    const engine::Vector3 p = cam->WorldToScreenPoint(target->transform().position());
-    engine::Input::InjectPress({p.x, p.y});
-    return true;
+// An object's path of names from its root: one button or person, whichever clone or frame it is in.
+std::string pathOf(const engine::GameObject* o) {
+    std::string path = o->name;
+    for (const engine::Transform* t = o->transform().parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+bool holdsLabelOrControl(const engine::GameObject& o) {
+    if (o.GetComponent<engine::Text>() || o.GetComponent<engine::Button>() || o.GetComponent<engine::Toggle>())
+        return true;
+    for (const auto& c : o.children())
+        if (holdsLabelOrControl(*c)) return true;
+    return false;
+}
+
+// The kinds of window of the main scene: every child of its canvas that the host shows as a window
+// of its own (not a control or label lying straight on the canvas, not the toasts) and that has
+// something on it to read or press.
+std::set<std::string> windowKinds() {
+    std::set<std::string> out;
+    engine::GameObject* canvas = mainCanvas();
+    if (!canvas) return out;
+    for (const auto& c : canvas->children()) {
+        if (c->name == "GlobalPrompt") continue;
+        if (c->GetComponent<engine::Text>() || c->GetComponent<engine::Button>() || c->GetComponent<engine::Toggle>())
+            continue;
+        if (holdsLabelOrControl(*c)) out.insert(c->name);
+    }
+    return out;
+}
+
+std::set<std::string> placeNames() {
+    std::set<std::string> out;
+    for (const auto& row : MapsSwitchManager::kPlaces) out.insert(row.name);
+    return out;
+}
+
+// What the bot has seen, looked at after every frame so that windows open for a moment count too.
+struct Coverage {
+    std::set<std::string> places, windows;
+    std::map<std::string, int> presses, touches;
+
+    void look() {
+        if (engine::Runtime::Get().activeSceneName() != "MainScene") return;
+        if (engine::GameObject* canvas = mainCanvas())
+            for (const auto& c : canvas->children())
+                if (c->activeSelf()) windows.insert(c->name);
+        if (auto* maps = MapsSwitchManager::_instance.get())
+            if (engine::GameObject* place = maps->CurrentPlace()) places.insert(place->name);
+    }
+    static std::string missing(const std::set<std::string>& all, const std::set<std::string>& seen) {
+        std::string out;
+        for (const auto& name : all)
+            if (!seen.count(name)) out += (out.empty() ? "" : ", ") + name;
+        return out;
+    }
+};
+
+// Picks one of `items`, half the time among those `count` has never seen.
+template <class T, class KeyOf>
+T* pickLeaningToNew(const std::vector<T*>& items, const std::map<std::string, int>& count, KeyOf keyOf) {
+    if (items.empty()) return nullptr;
+    if (engine::Random::Range(0, 2) == 0) {
+        std::vector<T*> fresh;
+        for (T* item : items)
+            if (!count.count(keyOf(item))) fresh.push_back(item);
+        if (!fresh.empty())
+            return fresh[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(fresh.size())))];
+    }
+    return items[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(items.size())))];
 }
 
 class SoakTest : public ::testing::Test {
@@ -63,6 +184,7 @@ protected:
         if (::mkdtemp(pattern.data())) dataDir = pattern;
         engine::DataDirectory::Set(dataDir);
         game::RegisterScenes();
+        engine::Runtime::Get().AddFrameHook(engine::Runtime::Phase::EndOfFrame, [this] { seen.look(); });
     }
     void TearDown() override {
         engine::Runtime::Reset();
@@ -71,6 +193,31 @@ protected:
         std::filesystem::remove_all(dataDir, ec);
     }
     void settle(double seconds) { engine::Runtime::Get().RunFor(seconds, 1.0f / 30.0f); }
+
+    // Touches an object as a player would: taps at the screen's edge on its side until it is in
+    // view (the player walks that way), then taps it, which walks there and touches it.
+    bool touch(engine::GameObject* target) {
+        const engine::Ref<engine::GameObject> alive(target);
+        for (int step = 0; step < 8; ++step) {
+            if (!alive || !alive->activeInHierarchy()) return false;
+            const auto at = host::TouchPoint(*alive);
+            if (!at) return false;
+            if (host::OnScreen(*at, 0)) {
+                engine::Input::InjectPress(*at);
+                settle(2.0);
+                if (!alive || !alive->activeInHierarchy()) return true;
+                if (const auto again = host::TouchPoint(*alive); again && host::OnScreen(*again, 0))
+                    engine::Input::InjectPress(*again);
+                settle(0.5);
+                return true;
+            }
+            const float margin = 40, w = static_cast<float>(engine::Screen::width()),
+                        h = static_cast<float>(engine::Screen::height());
+            engine::Input::InjectPress({std::clamp(at->x, margin, w - margin), std::clamp(at->y, margin, h - margin)});
+            settle(1.5);
+        }
+        return false;
+    }
 
     void checkConsistent(int round) {
         ValueManager* v = ValueManager::Instance();
@@ -96,57 +243,100 @@ protected:
         EXPECT_EQ(engine::SaveSerializer::Capture(), before) << "reloading the saved fields changed them";
     }
 
+    void startGame() {
+        ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("MainScene"));
+        settle(1.0);
+        engine::Log::ClearCapture();
+        if (kinds.empty()) kinds = windowKinds();
+    }
+
+    bool reachedAll() const {
+        return Coverage::missing(places, seen.places).empty() && Coverage::missing(kinds, seen.windows).empty();
+    }
+
+    // Plays up to `rounds` rounds; with `untilAllSeen` it stops as soon as every place and window
+    // kind has been seen.
+    void play(int rounds, bool untilAllSeen) {
+        const int actionsPerRound = envInt("SOAK_ACTIONS", 25);
+        engine::Random::Seed(static_cast<uint64_t>(envInt("SOAK_SEED", 1234)));
+        startGame();
+        if (HasFatalFailure()) return;
+        for (int round = 0; round < rounds; ++round) {
+            if (untilAllSeen && reachedAll()) break;
+            for (int a = 0; a < actionsPerRound; ++a) {
+                auto people = touchables();
+                if (std::getenv("SOAK_TRACE")) { std::string open; if (auto* c = mainCanvas()) for (auto& ch : c->children()) if (ch->activeSelf()) open += ch->name + " "; std::printf("people=%zu open=%s\n", people.size(), open.c_str()); }
+                if (!people.empty() && engine::Random::Range(0, 2) == 0) {
+                    engine::GameObject* target = pickLeaningToNew(people, seen.touches, pathOf);
+                    ++seen.touches[pathOf(target)];
+                    if (touch(target)) ++touchCount;
+                    if (engine::Runtime::Get().activeSceneName() != "MainScene") break;
+                    continue;
+                }
+                auto controls = reachableControls();
+                if (controls.empty()) break;
+                std::vector<host::ShownButton*> choices = inFront(controls);
+                host::ShownButton* control = pickLeaningToNew(
+                    choices, seen.presses, [](host::ShownButton* b) { return pathOf(b->control.get()); });
+                ++seen.presses[pathOf(control->control.get())];
+                engine::Input::InjectPress(control->screen);
+                ++pressCount;
+                settle(0.5);
+                if (engine::Runtime::Get().activeSceneName() != "MainScene") break;  // an ending or the menu
+            }
+            if (engine::Runtime::Get().activeSceneName() != "MainScene") {
+                // The bot left the game (exit to menu or an ending): start a fresh one and go on.
+                startGame();
+                if (HasFatalFailure()) return;
+                ++gamesStarted;
+                continue;
+            }
+            RoundManager::Instance()->NextRound();
+            settle(3.0);
+            if (engine::Runtime::Get().activeSceneName() != "MainScene") continue;
+            checkConsistent(RoundManager::Instance()->Round);
+            checkSaveRoundTrip();
+            if (HasFailure()) return;
+            ++roundsPlayed;
+        }
+    }
+
+    void report() const {
+        std::printf("soak: %d presses, %d touches, %d rounds checked, %d games, %zu/%zu places, %zu/%zu windows\n",
+                    pressCount, touchCount, roundsPlayed, gamesStarted + 1, seen.places.size(), places.size(),
+                    seen.windows.size(), kinds.size());
+    }
+
     std::string dataDir;
+    Coverage seen;
+    const std::set<std::string> places = placeNames();
+    std::set<std::string> kinds;
+    int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0;
 };
 
 }  // namespace
 
 TEST_F(SoakTest, RandomPlayStaysConsistent) {
-    const int rounds = envInt("SOAK_ROUNDS", 12);
-    const int actionsPerRound = envInt("SOAK_ACTIONS", 25);
-    engine::Random::Seed(static_cast<uint64_t>(envInt("SOAK_SEED", 1234)));
-    ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("MainScene"));
-    settle(1.0);
-    engine::Log::ClearCapture();
-    int presses = 0, touches = 0, roundsPlayed = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (int a = 0; a < actionsPerRound; ++a) {
-            auto people = touchables();
-            if (!people.empty() && engine::Random::Range(0, 3) == 0) {
-                engine::GameObject* target =
-                    people[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(people.size())))];
-                const engine::Ref<engine::GameObject> alive(target);
-                if (tapObject(target)) {
-                    settle(2.0);
-                    if (alive && alive->activeInHierarchy()) tapObject(alive.get());
-                    settle(0.5);
-                    ++touches;
-                }
-                continue;
-            }
-            auto buttons = pressableButtons();
-            if (buttons.empty()) break;
-            buttons[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(buttons.size())))]->Press();
-            ++presses;
-            settle(0.5);
-            if (engine::Runtime::Get().activeSceneName() != "MainScene") break;  // an ending or the menu
-        }
-        if (engine::Runtime::Get().activeSceneName() != "MainScene") {
-            // The bot left the game (exit to menu or an ending): start a fresh one and go on.
-            ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("MainScene"));
-            settle(1.0);
-            engine::Log::ClearCapture();
-            continue;
-        }
-        RoundManager::Instance()->NextRound();
-        settle(3.0);
-        if (engine::Runtime::Get().activeSceneName() != "MainScene") continue;
-        checkConsistent(RoundManager::Instance()->Round);
-        checkSaveRoundTrip();
-        if (HasFailure()) return;
-        ++roundsPlayed;
-    }
-    EXPECT_GT(presses, 0) << "the bot found nothing to press";
+    play(envInt("SOAK_ROUNDS", 12), false);
+    report();
+    EXPECT_GT(pressCount, 0) << "the bot found nothing to press";
     EXPECT_GT(roundsPlayed, 0);
-    std::printf("soak: %d presses, %d touches, %d rounds checked\n", presses, touches, roundsPlayed);
+}
+
+// Stops as soon as it has been everywhere, so it is short unless something has become unreachable.
+TEST_F(SoakTest, BotReachesEveryPlaceAndEveryKindOfWindow) {
+    play(envInt("SOAK_COVERAGE_ROUNDS", 150), true);
+    report();
+    ASSERT_FALSE(kinds.empty()) << "found no windows on the main scene's canvas";
+    EXPECT_EQ(Coverage::missing(places, seen.places), "") << "places the bot never reached";
+    EXPECT_EQ(Coverage::missing(kinds, seen.windows), "") << "windows the bot never saw open";
+}
+TEST_F(SoakTest, DebugDump) {
+    play(20, false);
+    report();
+    std::vector<std::pair<int, std::string>> v;
+    for (auto& [k, n] : seen.presses) v.push_back({n, k});
+    std::sort(v.rbegin(), v.rend());
+    for (size_t i = 0; i < v.size() && i < 40; ++i) std::printf("%5d %s\n", v[i].first, v[i].second.c_str());
+    std::printf("windows:"); for (auto& w : seen.windows) std::printf(" %s", w.c_str()); std::printf("\n");
 }
