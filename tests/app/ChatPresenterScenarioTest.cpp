@@ -1,17 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "app/Session.h"
-#include "engine/Engine.h"
+#include "GameHost.h"
 #include "game/core/Ui_Manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
-#include "StoryTalk.h"
 
 namespace {
-
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // Chains of the test's own, played where the story plays its own: a phone chat with a choice of two
 // and an event card with options.
@@ -30,42 +22,20 @@ constexpr const char* kTable =
     "R.END,不显示,,910011,0,,,,\n"
     "R.END,不显示,,910020,0,,,,\n";
 
-class ChatPresenterScenarioTest : public ::testing::Test {
+class ChatPresenterScenarioTest : public GameHost {
 protected:
-    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-presenters"); }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        EXPECT_EQ(outcome.message.find("挡住"), std::string::npos) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
+    ChatPresenterScenarioTest() { pressesMustReach = true; }
 };
 
 TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) {
-    host::SessionOptions o;
-    o.dataDir = dataDir_;
-    o.seed = 5;
-    session_ = std::make_unique<host::Session>(o);
-    std::string error;
-    ASSERT_TRUE(session_->Start(&error)) << error;
-    Do("p 新游戏");
-    ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-    story_talk::ReadThrough(*session_);
+    NewGame();
     DialogManager* dm = DialogManager::Instance();
     dm->dialogDataFile = kTable;
     dm->ReadText();
     PhoneManager* phone = PhoneManager::Instance();
     phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                                                   phone->ChatMessagePanel_AiWei);
-    session_->Settle();
+    session->Settle();
 
     std::string s = Do("p 手机");
     s = Do("p 微信");
@@ -89,8 +59,8 @@ TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) 
     Ui_Manager::Instance()->Show_WINDOWS_14();
     dm->dialogIndex = 910001;
     dm->Showdialogrow_win14();
-    session_->Settle();
-    s = session_->Screen();
+    session->Settle();
+    s = session->Screen();
     EXPECT_TRUE(Has(s, "【 小花 】:")) << s;
     s = Do("p WIN14_ContinueBtn");
     EXPECT_TRUE(Has(s, "进去看看")) << s;

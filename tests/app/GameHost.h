@@ -35,10 +35,21 @@ protected:
         EXPECT_TRUE(session->Start(&error)) << error;
         return *session;
     }
+    // A new game from the menu, with its opening talk and the mother's first message read through.
+    void NewGame(uint64_t seed = 5) {
+        Start(0, seed);
+        Do("p 新游戏");
+        ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
+        story_talk::ReadThrough(*session);
+    }
     // Runs a command that must be understood; returns what it printed and the screen after it.
+    // With pressesMustReach, nothing may lie over what it presses.
     std::string Do(const std::string& command) {
         const host::CommandOutcome outcome = session->Execute(command);
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
+        if (pressesMustReach) {
+            EXPECT_FALSE(Has(outcome.message, "挡住")) << command << ": " << outcome.message;
+        }
         return outcome.message + (outcome.message.empty() ? "" : "\n") + session->Screen();
     }
     // Reads the talk window to its end and closes the value-change window after it.
@@ -82,4 +93,5 @@ protected:
 
     std::string dataDir;
     std::unique_ptr<host::Session> session;
+    bool pressesMustReach = false;
 };

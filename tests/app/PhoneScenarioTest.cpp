@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "app/Session.h"
-#include "engine/Engine.h"
+#include "GameHost.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
@@ -11,46 +6,13 @@
 #include "game/story/WIN6_And_Relation_Manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/EventAndStoryManager.h"
-#include "StoryTalk.h"
 
 namespace {
 
-bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
-
-// The phone through the host, from a new game, as a player presses it.
-class PhoneScenarioTest : public ::testing::Test {
+// The phone through the host, from a new game, as a player presses it: every press reaches its button.
+class PhoneScenarioTest : public GameHost {
 protected:
-    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-phone"); }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    void NewGame() {
-        session_.reset();
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 5;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-        Do("p 新游戏");
-        ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-        // The opening talk and the mother's first message are read through first.
-        story_talk::ReadThrough(*session_);
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    // Runs a command and returns the screen it leads to.
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        EXPECT_EQ(outcome.message.find("挡住"), std::string::npos) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
+    PhoneScenarioTest() { pressesMustReach = true; }
 };
 
 // News of a random event and of the competition's registration arrive; the player opens the phone,
@@ -60,7 +22,7 @@ TEST_F(PhoneScenarioTest, NewsAppReadAndSignUp) {
     PhoneManager* phone = PhoneManager::Instance();
     phone->CreateNews(3);
     phone->CreateNews(1);
-    session_->Settle();
+    session->Settle();
     ASSERT_EQ(phone->新闻信息DataListT.size(), 2u);
 
     std::string s = Do("p 手机");
@@ -91,7 +53,7 @@ TEST_F(PhoneScenarioTest, ChatAppFriendsButtonsConfessionAndLeave) {
     PhoneManager* phone = PhoneManager::Instance();
     phone->CreateChatMessage(phone->ChatFriend_mother.get(), "老妈好友列表消息绿点", phone->ChatFriendHeadImage_mother,
                              phone->ChatMessagePanel_Mother.get(), "儿子，在县城住得还习惯吗？");
-    session_->Settle();
+    session->Settle();
     std::string s = Do("p 手机");
     ASSERT_TRUE(Open("WINDOWS_4_Phone")) << s;
     s = Do("p 微信");
@@ -108,7 +70,7 @@ TEST_F(PhoneScenarioTest, ChatAppFriendsButtonsConfessionAndLeave) {
     phone->Add好友名称Data("艾薇");
     phone->CreateChatMessage(phone->ChatFriend_AiWei.get(), "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
                              phone->ChatMessagePanel_AiWei.get(), "加上啦，以后常联系~");
-    session_->Settle();
+    session->Settle();
     s = Do("p 艾薇");
     EXPECT_TRUE(Has(s, "加上啦，以后常联系~")) << s;
     ASSERT_TRUE(Has(s, "兴趣探讨 (0/1次)")) << s;
@@ -137,7 +99,7 @@ TEST_F(PhoneScenarioTest, ChatAppFriendsButtonsConfessionAndLeave) {
                                                        phone->ChatFriendHeadImage_入职负责人,
                                                        phone->ChatMessagePanel_入职负责人);
     phone->Add好友名称Data("单位领导");
-    session_->Settle();
+    session->Settle();
     s = Do("p 单位领导");
     ASSERT_TRUE(Has(s, "请假")) << s;
     s = Do("p 请假");
