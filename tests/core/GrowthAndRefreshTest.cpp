@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "ParamNames.h"
+#include "SavedFieldNames.h"
 #include "ValueFixture.h"
 #include "game/story/WIN6_And_Relation_Manager.h"
 
@@ -312,53 +313,7 @@ TEST(ValueManagerSave, DeclaresExactlyTheSavedFields) {
     std::vector<std::string> names;
     auto lister = engine::SaveFields::NameLister(names);
     vm.DeclareSavedFields(lister);
-    const std::vector<std::string> expected = {"currentA1Value",
-                                               "currentA2Value",
-                                               "currentA3Value",
-                                               "currentA4Value",
-                                               "currentB1Value",
-                                               "currentB2Value",
-                                               "currentB5Value",
-                                               "currentC1Value",
-                                               "currentC2Value",
-                                               "currentC3Value",
-                                               "currentC4Value",
-                                               "maxA2Value",
-                                               "maxA2_MaxValue",
-                                               "maxA2常规",
-                                               "maxA2生病影响系数",
-                                               "maxA3Value",
-                                               "maxA4Value",
-                                               "maxA4常规",
-                                               "maxA4生病影响系数",
-                                               "健康状态",
-                                               "得什么病",
-                                               "健康是否低于过60",
-                                               "心情是否低于过60",
-                                               "现金回合增量",
-                                               "体力上限回合增量",
-                                               "美术回合增量",
-                                               "行政回合增量",
-                                               "农才回合增量",
-                                               "名声回合增量",
-                                               "体质回合增量",
-                                               "脑力回合增量",
-                                               "魅力回合增量",
-                                               "累积赚钱总量",
-                                               "回合平均赚取现金",
-                                               "确定走向_B1属性影响系数",
-                                               "确定走向_B2属性影响系数",
-                                               "确定走向_B5属性影响系数",
-                                               "脑力影响美术系数",
-                                               "魅力影响行政系数",
-                                               "体质影响农才系数",
-                                               "NextMonthFixedCharges",
-                                               "房租",
-                                               "AiweiFavorability",
-                                               "XiaohuaFavorability",
-                                               "HetongxueFavorability",
-                                               "LinwanjingFavorability"};
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, ExpectedFields().at("ValueManager"));
 }
 
 TEST(ValueManagerSave, RoundTripsThroughASlot) {

@@ -3,8 +3,7 @@
 #include <set>
 
 #include "GameFixture.h"
-
-namespace {
+#include "SavedFieldNames.h"
 
 // The saved fields of each saved component, exactly as the save slots name them. Each owner
 // adds its component's list here when it lands.
@@ -182,6 +181,8 @@ const std::map<std::string, std::vector<std::string>>& ExpectedFields() {
     };
     return table;
 }
+
+namespace {
 
 using SavedFieldsTest = GameFixture;
 
