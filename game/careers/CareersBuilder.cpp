@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/careers/BuildKit.h"
 #include "game/careers/CareersExamBuilder.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/StudioBuilder.h"
@@ -19,20 +20,11 @@ using engine::Vector2;
 using layout::Label;
 using layout::MakeButton;
 using layout::Panel;
+using kit::Box;
+using kit::OnClick;
+using kit::Toggle;
 
 ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
-
-void OnClick(Button* b, std::function<void()> fn) { b->onClick.AddPersistentListener(std::move(fn)); }
-
-void Toggle(const engine::Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-GameObject* Box(GameObject* parent, const char* name, Vector2 pos, Vector2 size, bool active = true) {
-    GameObject* o = GameObject::CreateUI(name, parent, pos, size);
-    if (!active) o->SetActive(false);
-    return o;
-}
 
 // A text input: a framed field with its own hint label.
 engine::InputField* Input(GameObject* parent, const char* name, Vector2 pos, Vector2 size, const char* hint,

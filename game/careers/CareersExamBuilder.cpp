@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/careers/BuildKit.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/NPC_Classroom.h"
 #include "game/careers/NPC_Interview.h"
@@ -23,14 +24,10 @@ using engine::GameObject;
 using layout::Label;
 using layout::MakeButton;
 using layout::Panel;
+using kit::OnClick;
+using kit::Toggle;
 
 ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
-
-void OnClick(Button* b, std::function<void()> fn) { b->onClick.AddPersistentListener(std::move(fn)); }
-
-void Toggle(const engine::Ref<GameObject>& o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // The score panel: the three scores and what they mean, over the site.
 void BuildScorePanel(GameObject* site, ComputerPanelManager* c) {

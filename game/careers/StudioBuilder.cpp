@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/careers/BuildKit.h"
 #include "game/careers/NPC_PropertyPhone.h"
 #include "game/careers/NPC_Rest.h"
 #include "game/careers/NPC_Workstation.h"
@@ -21,16 +22,10 @@ using engine::Vector2;
 using layout::Label;
 using layout::MakeButton;
 using layout::Panel;
+using kit::Box;
+using kit::OnClick;
 
 UiWorkingRoomManager* Studio() { return UiWorkingRoomManager::Instance(); }
-
-void OnClick(Button* b, std::function<void()> fn) { b->onClick.AddPersistentListener(std::move(fn)); }
-
-GameObject* Box(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, bool active = true) {
-    GameObject* o = GameObject::CreateUI(name, parent, pos, size);
-    if (!active) o->SetActive(false);
-    return o;
-}
 
 // A close control that hides its window and lets the player walk again.
 void CloseButton(GameObject* window, Vector2 pos, std::function<void()> extra = nullptr) {
