@@ -948,6 +948,15 @@ void ComputerPanelManager::ShowOrderProgress() {
     }
 }
 
+// A drawing or revising pass on the taken order: its score gain, shown on the order page.
+void ComputerPanelManager::AddOrderScore(int drawMin, int drawMaxExclusive) {
+    const int gain = ScoreGain(engine::Random::Range(drawMin, drawMaxExclusive),
+                               OrderProjectClassText ? OrderProjectClassText->text : 已接订单类型);
+    OrderCurrentScore = engine::SaturatingAdd(OrderCurrentScore, gain);
+    ValueManager::Instance()->WIN2_ValueShow("Score", gain);
+    SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+}
+
 void ComputerPanelManager::Order_Btn_Painting_Click() {
     ValueManager* values = ValueManager::Instance();
     if (values->currentA2Value < 画图消耗体力) {
@@ -958,10 +967,7 @@ void ComputerPanelManager::Order_Btn_Painting_Click() {
     OrderSchedule += (电脑级别 == 1 ? 8 : 6) + 设计师必备高效插件影响效果_进度加速;
     if (OrderSchedule > targetOrderSchedule) OrderSchedule = targetOrderSchedule;
     ShowOrderProgress();
-    const int gain = ScoreGain(engine::Random::Range(50, 100), OrderProjectClassText ? OrderProjectClassText->text : 已接订单类型);
-    OrderCurrentScore = engine::SaturatingAdd(OrderCurrentScore, gain);
-    values->WIN2_ValueShow("Score", gain);
-    SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+    AddOrderScore(50, 100);
     OpenValueWindowAtDialogEnd();
     PlayRow(engine::Random::Range(1, 3) == 1 ? 20053_row : 20055_row);
 }
@@ -973,10 +979,7 @@ void ComputerPanelManager::Order_Btn_Revise_Click() {
         return;
     }
     values->属性变更整合封装函数("WIN2", "A2:" + std::to_string(-改图消耗体力) + ";A3:-2;A4:-3;B1:10;");
-    const int gain = ScoreGain(engine::Random::Range(90, 180), OrderProjectClassText ? OrderProjectClassText->text : 已接订单类型);
-    OrderCurrentScore = engine::SaturatingAdd(OrderCurrentScore, gain);
-    values->WIN2_ValueShow("Score", gain);
-    SetText(OrderCurrentScoreText, std::to_string(OrderCurrentScore));
+    AddOrderScore(90, 180);
     OpenValueWindowAtDialogEnd();
     PlayRow(engine::Random::Range(1, 3) == 1 ? 20059_row : 20061_row);
 }

@@ -284,6 +284,7 @@ private:
     void GenerateOrder(engine::GameObject* item);
     void BindOrderItem(engine::GameObject* item, const 订单数据存储& order);
     void ShowOrderProgress();
+    void AddOrderScore(int drawMin, int drawMaxExclusive);
     void RemoveOrderRecord(const std::string& number);
     void ShowProgressPictures();
     // The names the exam and job trees call and set.
