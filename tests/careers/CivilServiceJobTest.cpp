@@ -7,6 +7,7 @@
 #include "game/core/RoundManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "town/TownPeopleFixture.h"
+#include "core/ToastTexts.h"
 
 namespace {
 
@@ -40,11 +41,7 @@ protected:
     }
     bool Toasted(const std::string& text) {
         Frames(2);
-        if (GameObject* root = GameObject::Find("GlobalPrompt"))
-            for (const auto& c : root->children())
-                if (c->activeSelf())
-                    if (auto* t = c->GetComponentInChildren<engine::Text>(); t && t->text == text) return true;
-        return false;
+        return ToastSays(text);
     }
     // An employed junior civil servant, as the hiring tree leaves one.
     void Hire(int charm = 100, int administration = 1000) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/GameFixture.h"
+#include "core/ToastTexts.h"
 #include "engine/SaveSlots.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -52,17 +53,11 @@ protected:
     }
     std::vector<std::string> Toasts() {
         Frames(2);
-        std::vector<std::string> out;
-        if (GameObject* root = GameObject::Find(GlobalPromptManagger::kContainerName))
-            for (const auto& c : root->children())
-                if (c->activeSelf())
-                    if (auto* t = c->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     bool Toasted(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
+        Frames(2);
+        return ToastSays(text);
     }
     // Names the project and picks its size through the window, as the player does.
     void StartProject(const std::string& size, const std::string& name = "县城文旅小程序") {

@@ -11,6 +11,7 @@
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "town/TownPeopleFixture.h"
+#include "core/ToastTexts.h"
 
 namespace {
 
@@ -68,11 +69,7 @@ protected:
     }
     bool Toasted(const std::string& text) {
         Frames(2);
-        if (GameObject* root = GameObject::Find("GlobalPrompt"))
-            for (const auto& c : root->children())
-                if (c->activeSelf())
-                    if (auto* t = c->GetComponentInChildren<engine::Text>(); t && t->text == text) return true;
-        return false;
+        return ToastSays(text);
     }
     // One round of the pipeline as far as the exam site goes.
     void NextRound() {

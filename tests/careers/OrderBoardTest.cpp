@@ -1,4 +1,5 @@
 #include "core/GameFixture.h"
+#include "core/ToastTexts.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -67,12 +68,7 @@ protected:
     }
     std::vector<std::string> Toasts() {
         Frames(2);
-        std::vector<std::string> out;
-        if (GameObject* root = GameObject::Find(GlobalPromptManagger::kContainerName))
-            for (const auto& c : root->children())
-                if (c->activeSelf())
-                    if (auto* t = c->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     static std::string ShownLine() { return DialogManager::Instance()->WINDOWS1_DialogText->text; }
     static std::string RowText(int id) {

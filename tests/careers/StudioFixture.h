@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameFixture.h"
+#include "core/ToastTexts.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -65,17 +66,11 @@ protected:
     }
     std::vector<std::string> Toasts() {
         Frames(2);
-        std::vector<std::string> out;
-        if (engine::GameObject* root = engine::GameObject::Find(GlobalPromptManagger::kContainerName))
-            for (const auto& c : root->children())
-                if (c->activeSelf() && !c->isDestroyed())
-                    if (auto* t = c->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     bool Toasted(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
+        Frames(2);
+        return ToastSays(text);
     }
     static engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
         engine::GameObject* found = nullptr;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include "GameFixture.h"
+#include "ToastTexts.h"
 #include "engine/Application.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
@@ -36,15 +37,7 @@ protected:
     }
     GameMenu_Manager* Menu() { return GameMenu_Manager::Instance(); }
     // Texts of the toasts on screen.
-    static std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        engine::GameObject* box = engine::GameObject::Find(GlobalPromptManagger::kContainerName);
-        if (!box) return out;
-        for (const auto& child : box->children())
-            if (child->activeSelf())
-                if (auto* label = child->GetComponentInChildren<engine::Text>()) out.push_back(label->text);
-        return out;
-    }
+    static std::vector<std::string> Toasts() { return ToastTexts(); }
     static int ToastsSaying(const std::string& text) {
         const std::vector<std::string> shown = Toasts();
         return static_cast<int>(std::count(shown.begin(), shown.end(), text));

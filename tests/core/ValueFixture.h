@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ToastTexts.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/CoreBuilder.h"
 #include "game/core/RoundManager.h"
@@ -96,15 +97,7 @@ protected:
         return false;
     }
     // Texts of the toasts alive under "GlobalPrompt" (activated 0.01 s after the call).
-    std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        engine::GameObject* container = engine::GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
-    }
+    std::vector<std::string> Toasts() { return ToastTexts(); }
     int CountTraced(const std::string& event) const {
         int n = 0;
         for (const auto& e : trace) n += e == event ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameFixture.h"
+#include "core/ToastTexts.h"
 #include "engine/Engine.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/Ui_Manager.h"
@@ -41,18 +42,11 @@ public:
     // Texts of the toasts alive now.
     std::vector<std::string> Toasts() {
         Frames(2);
-        std::vector<std::string> out;
-        engine::GameObject* container = engine::GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     bool ToastShown(const std::string& text) {
-        for (const auto& t : Toasts())
-            if (t == text) return true;
-        return false;
+        Frames(2);
+        return ToastSays(text);
     }
     int ToastCount(const std::string& text) {
         int n = 0;
