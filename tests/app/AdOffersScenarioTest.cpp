@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "StoryTalk.h"
 #include "TownScenario.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/DataManager.h"
@@ -44,8 +43,7 @@ protected:
 };
 
 TEST_F(AdOffersScenarioTest, EveryOfferFromANewGame) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
+    std::string s = NewGame();
     DataManager::Instance()->gameData.是否显示信息保护协议窗口 = true;  // the privacy terms accepted
     s = CloseWindows(Do("w 0.5"));
     ValueManager* values = ValueManager::Instance();

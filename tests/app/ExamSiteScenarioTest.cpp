@@ -1,11 +1,9 @@
-#include "StoryTalk.h"
 #include "TownScenario.h"
 #include <gtest/gtest.h>
 
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/story/EventAndStoryManager.h"
-#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -26,19 +24,6 @@ protected:
         s = Do("w 0.5");
         return Choose(option, draws);
     }
-    // Taps through whatever talk is up, the trees' windows included, and closes the value windows.
-    std::string ReadAll(std::string s) {
-        for (int i = 0; i < 30; ++i) {
-            s = Do("w 0.5");
-            if (Open("WINDOWS_2_Return") && !Open("WINDOWS_2"))
-                s = Do("p 确定");
-            else if ((Open("WINDOWS_1") || Open("WINDOWS_1_new")) && Has(s, "继续"))
-                s = Do("p 继续");
-            else
-                break;
-        }
-        return s;
-    }
     std::string OpenSite() {
         if (!Open("WINDOWS_11_Computer")) {
             std::string s = Do("t NPC_Computer");
@@ -49,23 +34,13 @@ protected:
         return Do("p 考公万事屋");
     }
     void Sleep() {
-        if (!MapsSwitchManager::Instance()->Home->activeSelf()) Travel("家");
-        std::string s = Do("t 床");
-        ASSERT_TRUE(Has(s, "睡觉")) << s;
-        Do("w 0.5");
-        Do("p 睡觉");
-        Do("p 下一步");
-        Do("p 进入下一回合");
-        Do("w 3");
-        story_talk::ReadThrough(*session_);
+        ASSERT_NO_FATAL_FAILURE(SleepIntoNextRound());
         CloseWindows(session_->Screen());
     }
 };
 
 TEST_F(ExamSiteScenarioTest, FromPracticeToTheTotalScore) {
-    std::string s = Do("p 新游戏");
-    ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
-    story_talk::ReadThrough(*session_);
+    std::string s = NewGame();
     ComputerPanelManager* pc = ComputerPanelManager::Instance();
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();

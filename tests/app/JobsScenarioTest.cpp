@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "app/Screen.h"
-#include "StoryTalk.h"
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -34,9 +33,7 @@ protected:
 };
 
 TEST_F(JobsScenarioTest, NewGameWorksEveryJobInTown) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "StoryTalk.h"
 #include "TownScenario.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
@@ -52,9 +51,7 @@ protected:
     // A new game to the rented studio: the story opens the office building, the map's office
     // button brings the rent panel, three months are signed for; a night later the board shows.
     void RentTheStudio() {
-        Do("p 新游戏");
-        story_talk::ReadThrough(*session_);
-        CloseWindows(session_->Screen());
+        CloseWindows(NewGame());
         EventAndStoryManager::Instance()->Event5();  // the round's story: the office building to let
         CloseWindows(Do("w 0.5"));
         values()->currentA1Value = 20000;  // savings from the city

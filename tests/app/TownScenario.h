@@ -10,11 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "StoryTalk.h"
 #include "app/Screen.h"
 #include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/ValueManager.h"
-#include "StoryTalk.h"
+#include "game/town/MapsSwitchManager.h"
 
 class TownScenario : public ::testing::Test {
 protected:
@@ -42,6 +43,13 @@ protected:
         return session_->Screen();
     }
     bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
+    // A new game from the title screen, with round 1's story talk read through; returns the screen.
+    std::string NewGame() {
+        const std::string s = Do("p 新游戏");
+        EXPECT_EQ(session_->Capture().sceneName, "MainScene") << s;
+        story_talk::ReadThrough(*session_);
+        return session_->Screen();
+    }
     std::string ReadTalk(std::string s) {
         for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
         return s;
@@ -61,6 +69,19 @@ protected:
         }
         return s;
     }
+    // Taps through whatever talk is up, the trees' windows included, and closes the value windows.
+    std::string ReadAll(std::string s) {
+        for (int i = 0; i < 30; ++i) {
+            s = Do("w 0.5");
+            if (Open("WINDOWS_2_Return") && !Open("WINDOWS_2"))
+                s = Do("p 确定");
+            else if ((Open("WINDOWS_1") || Open("WINDOWS_1_new")) && s.find("继续") != std::string::npos)
+                s = Do("p 继续");
+            else
+                break;
+        }
+        return s;
+    }
     // Walks to the door and takes the map to `place`, rested enough for any trip.
     std::string Travel(const std::string& place) {
         ValueManager::Instance()->currentA2Value = 100;
@@ -76,6 +97,18 @@ protected:
         std::string s = ReadTalk(Do("t " + name));
         engine::Random::ClearScript();
         return Open("WINDOWS_2") ? s : CloseWindows(s);
+    }
+    // Goes home if need be, sleeps in the bed into the next round and reads its story talk through.
+    void SleepIntoNextRound() {
+        if (!MapsSwitchManager::Instance()->Home->activeSelf()) Travel("家");
+        const std::string s = Do("t 床");
+        ASSERT_NE(s.find("睡觉"), std::string::npos) << s;
+        Do("w 0.5");
+        Do("p 睡觉");
+        Do("p 下一步");
+        Do("p 进入下一回合");
+        Do("w 3");
+        story_talk::ReadThrough(*session_);
     }
     std::string Choose(const std::string& option, std::initializer_list<double> draws = {}) {
         engine::Random::Script(draws);
