@@ -6,8 +6,7 @@
 #include "game/careers/NPC_YourPositions.h"
 #include "game/core/RoundManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
-#include "town/TownPeopleFixture.h"
-#include "core/ToastTexts.h"
+#include "CareersTownFixture.h"
 
 namespace {
 
@@ -16,32 +15,11 @@ using engine::GameObject;
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 // The job at the government centre in the real main scene.
-class CivilServiceJobTest : public TownPeopleFixture {
+class CivilServiceJobTest : public CareersTownFixture {
 protected:
-    ComputerPanelManager* pc = nullptr;
-
-    void SetUp() override {
-        TownPeopleFixture::SetUp();
-        pc = ComputerPanelManager::Instance();
-        values->currentA2Value = 100;
-        values->currentA3Value = 100;
-        values->currentA4Value = 100;
-    }
-    void TearDown() override {
-        engine::Random::ClearScript();
-        TownPeopleFixture::TearDown();
-    }
-
-    engine::DialogueTreeController* Global() { return DialogueSystemManagerNew::Instance()->全局对话Controller.get(); }
+    engine::DialogueTreeController* Global() { return GlobalTree(); }
     engine::DialogueTreeController* Gov() {
         return DialogueSystemManagerNew::Instance()->政务中心工作对话树Controller.get();
-    }
-    static void ReadTree(engine::DialogueTreeController* t) {
-        for (int i = 0; i < 20 && t->waitingForLine(); ++i) t->Continue();
-    }
-    bool Toasted(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
     }
     // An employed junior civil servant, as the hiring tree leaves one.
     void Hire(int charm = 100, int administration = 1000) {

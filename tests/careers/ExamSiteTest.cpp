@@ -10,30 +10,15 @@
 #include "game/core/save_manager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
-#include "town/TownPeopleFixture.h"
-#include "core/ToastTexts.h"
+#include "CareersTownFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
 // The exam site of the real main scene, reached through the computer window.
-class ExamSiteTest : public TownPeopleFixture {
+class ExamSiteTest : public CareersTownFixture {
 protected:
-    ComputerPanelManager* pc = nullptr;
-
-    void SetUp() override {
-        TownPeopleFixture::SetUp();
-        pc = ComputerPanelManager::Instance();
-        values->currentA2Value = 100;
-        values->currentA3Value = 100;
-        values->currentA4Value = 100;
-    }
-    void TearDown() override {
-        engine::Random::ClearScript();
-        TownPeopleFixture::TearDown();
-    }
-
     GameObject* Window() { return ui->WINDOWS_11_Computer.get(); }
     void PressInWindow(const std::string& name) {
         GameObject* found = nullptr;
@@ -49,7 +34,7 @@ protected:
         PressInWindow("Btn_考公万事屋");
         ASSERT_TRUE(pc->考公万事屋面板->activeInHierarchy());
     }
-    engine::DialogueTreeController* Tree() { return DialogueSystemManagerNew::Instance()->全局对话Controller.get(); }
+    engine::DialogueTreeController* Tree() { return GlobalTree(); }
     // Reads the tree's lines and picks the option whose text is `option`.
     void Answer(const std::string& option) {
         engine::DialogueTreeController* t = Tree();
@@ -64,13 +49,7 @@ protected:
         FAIL() << "no option " << option;
     }
     // Reads a tree through to its end.
-    void ReadTree() {
-        for (int i = 0; i < 20 && Tree()->waitingForLine(); ++i) Tree()->Continue();
-    }
-    bool Toasted(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
+    void ReadTree() { CareersTownFixture::ReadTree(Tree()); }
     // One round of the pipeline as far as the exam site goes.
     void NextRound() {
         RoundManager::Instance()->回合数相关变量集中更新();

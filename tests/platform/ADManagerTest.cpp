@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AdService.h"
 #include "core/GameFixture.h"
 #include "game/core/DataManager.h"
 #include "game/platform/ADManager.h"
@@ -13,7 +14,7 @@ using Course = StandInAdSdk::Course;
 
 namespace {
 
-constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+constexpr const char* kKey = kAdAppKey;
 
 class ADManagerTest : public GameFixture {
 protected:
@@ -26,9 +27,7 @@ protected:
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dataDir);
         engine::DataDirectory::Set(dataDir);
-        engine::Settings::SetOverride(ADManager::kAppIdKey, "app-1");
-        engine::Settings::SetOverride(ADManager::kAppKeyKey, kKey);
-        engine::Settings::SetOverride(ADManager::kVideoIdKey, "video-1");
+        UseAdService();
     }
     StandInAdSdk& sdk() { return *engine::ads::StandIn(); }
     void Accept(bool accepted = true) { DataManager::Instance()->gameData.是否显示信息保护协议窗口 = accepted; }

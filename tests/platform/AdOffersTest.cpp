@@ -1,7 +1,9 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AdService.h"
 #include "core/GameFixture.h"
 #include "engine/Preferences.h"
 #include "game/careers/ComputerPanelManager.h"
@@ -26,9 +28,12 @@ class AdOffersTest : public GameFixture {
 public:
     void SetUp() override {
         GameFixture::SetUp();
-        engine::Settings::SetOverride(ADManager::kAppIdKey, "app-1");
-        engine::Settings::SetOverride(ADManager::kAppKeyKey, "0123456789abcdef0123456789abcdef");
-        engine::Settings::SetOverride(ADManager::kVideoIdKey, "video-1");
+        Start();
+    }
+    // The main scene of a build with the service, the stand-in following `course` if given.
+    void Start(std::optional<Course> course = std::nullopt) {
+        UseAdService();
+        if (course) sdk().Script(*course);
         LoadMainScene();
         DataManager::Instance()->gameData.是否显示信息保护协议窗口 = true;
         Frames(2);
@@ -237,15 +242,7 @@ TEST_F(AdOffersTest, EveryVideoOutcomeRewardsOrLeavesTheOfferOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Runtime::Reset();
-        engine::Settings::SetOverride(ADManager::kAppIdKey, "app-1");
-        engine::Settings::SetOverride(ADManager::kAppKeyKey, "0123456789abcdef0123456789abcdef");
-        engine::Settings::SetOverride(ADManager::kVideoIdKey, "video-1");
-        sdk().Script(c.course);
-        LoadMainScene();
-        DataManager::Instance()->gameData.是否显示信息保护协议窗口 = true;
-        Frames(2);
-        ads = AD_Manager::Instance();
-        values = ValueManager::Instance();
+        Start(c.course);
         ads->是否显示回体力广告按钮 = true;
         ads->看回体力广告次数 = 0;
         values->currentA2Value = 20;
