@@ -102,9 +102,6 @@ void BuildItemCatalogue(SceneContext& ctx) {
         MakeButton(win, "Btn_关闭", "关闭", {420, 300}, {120, 60})->onClick.AddPersistentListener([] {
             Ui_Manager::Instance()->Hide_WINDOWS_8();
         });
-        // The blank strip below the window closes it too; opening the window makes it inert for a moment.
-        MakeButton(win, "blankClick", "点击空白处返回", {0, -420}, {layout::kScreenWidth, 120})
-            ->onClick.AddPersistentListener([] { Ui_Manager::Instance()->Hide_WINDOWS_8(); });
     }
     // Gift bag.
     if (!ui->WINDOWS_13_GiftBackpack) {

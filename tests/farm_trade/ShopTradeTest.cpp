@@ -509,7 +509,7 @@ TEST_F(WarehouseTest, FurnitureGivesMoodAndHealthAtNight) {
 
 }  // namespace
 
-// Every shop window has the blank strip that closes it; it stays inert for the first moment after
+// Every shop window has the blank that closes it; it stays inert for the first moment after
 // opening so the tap that opened the shop cannot close it again.
 TEST_F(SellTest, TheBlankBelowTheShopClosesItAfterItsInertMoment) {
     engine::Log::ClearCapture();
