@@ -13,6 +13,8 @@
 #include "app/SceneNames.h"
 #include "app/TerminalText.h"
 #include "app/WorldQuery.h"
+#include "engine/EventSystem.h"
+#include "engine/UI.h"
 #include "game/scenes/GameScenes.h"
 
 namespace host {
@@ -276,6 +278,24 @@ std::string Session::WalkSteps(float x) {
     return {};
 }
 
+// The point of a control nearest its middle where a press reaches it, if any part of it shows.
+static std::optional<Vector2> VisiblePointOf(GameObject& control, Vector2 middle) {
+    if (engine::EventSystem::ControlAt(middle) == &control) return middle;
+    if (!control.transform().isRect) return std::nullopt;
+    const engine::ScreenRect r = engine::GetScreenRect(control.transform());
+    constexpr int kSteps = 10;
+    std::vector<Vector2> points;
+    for (int j = 0; j <= kSteps; ++j)
+        for (int i = 0; i <= kSteps; ++i)
+            points.push_back({r.xMin + (r.xMax - r.xMin) * static_cast<float>(i) / kSteps,
+                              r.yMin + (r.yMax - r.yMin) * static_cast<float>(j) / kSteps});
+    const auto away = [&](Vector2 p) { return (p.x - middle.x) * (p.x - middle.x) + (p.y - middle.y) * (p.y - middle.y); };
+    std::stable_sort(points.begin(), points.end(), [&](Vector2 a, Vector2 b) { return away(a) < away(b); });
+    for (const Vector2 p : points)
+        if (engine::EventSystem::ControlAt(p) == &control) return p;
+    return std::nullopt;
+}
+
 CommandOutcome Session::Press(const ShownButton& shown) {
     CommandOutcome out;
     GameObject* control = shown.control.get();
@@ -284,9 +304,12 @@ CommandOutcome Session::Press(const ShownButton& shown) {
         out.message = "这个按钮已经不在了";
         return out;
     }
-    // Pressed where it is drawn, so whatever lies over it takes the press, as on a phone.
-    if (engine::EventSystem::ControlAt(shown.screen) != control) out.message = "“" + shown.text + "”被挡住了，按不到";
-    Tap(shown.screen);
+    // Pressed where it shows, as a finger would: its middle, or else the nearest part of it that
+    // nothing lies over. Wholly covered, it is pressed in the middle and whatever lies over it takes
+    // the press, as on a phone.
+    const auto aim = VisiblePointOf(*control, shown.screen);
+    if (!aim) out.message = "“" + shown.text + "”被挡住了，按不到";
+    Tap(aim.value_or(shown.screen));
     Settle();
     return out;
 }

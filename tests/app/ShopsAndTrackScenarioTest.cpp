@@ -97,11 +97,12 @@ TEST_F(ShopsAndTrackScenarioTest, ShopBlankClosesTheShopAfterAMoment) {
 
     engine::GameObject* blank = Ui_Manager::Instance()->WINDOWS_8_Shop->FindChild("blankClick");
     ASSERT_NE(blank, nullptr);
-    auto* button = blank->GetComponent<engine::Button>();
     s = Do("w 0.5");
-    ASSERT_TRUE(button->IsInteractable());
-    button->onClick.Invoke();  // the goods cover its middle, so the host cannot aim at it
-    EXPECT_FALSE(Open("WINDOWS_8_Shop")) << session_->Screen();
+    ASSERT_TRUE(blank->GetComponent<engine::Button>()->IsInteractable());
+    // The goods cover its middle: the press goes to the part of the blank that shows.
+    s = Do("p blankClick");
+    EXPECT_FALSE(Has(s, "被挡住了")) << s;
+    EXPECT_FALSE(Open("WINDOWS_8_Shop")) << s;
 }
 
 }  // namespace
