@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <system_error>
 
 namespace engine {
@@ -15,7 +14,6 @@ struct LogState {
     size_t limit = Log::kDefaultFileLimit;
     size_t size = 0;
     bool echo = false;
-    std::set<std::string, std::less<>> notBuilt;
 };
 LogState& state() {
     static LogState s;
@@ -77,10 +75,7 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 const std::vector<LogLine>& Log::Lines() { return state().lines; }
-void Log::ClearCapture() {
-    state().lines.clear();
-    state().notBuilt.clear();
-}
+void Log::ClearCapture() { state().lines.clear(); }
 bool Log::Contains(std::string_view fragment) { return CountContaining(fragment) > 0; }
 int Log::CountContaining(std::string_view fragment) {
     int n = 0;
@@ -107,12 +102,5 @@ bool Log::SetFile(const std::string& path, size_t maxBytes) {
     return true;
 }
 void Log::SetEcho(bool echo) { state().echo = echo; }
-
-void NotBuiltYet(std::string_view ownerAndOperation) {
-    auto& s = state();
-    if (s.notBuilt.find(ownerAndOperation) != s.notBuilt.end()) return;
-    s.notBuilt.emplace(ownerAndOperation);
-    Log::Info(std::string("尚未实现: ") + std::string(ownerAndOperation));
-}
 
 }  // namespace engine

@@ -35,7 +35,4 @@ public:
     static void SetEcho(bool echo);
 };
 
-// Marks an operation whose owner is not built yet; logs once per name.
-void NotBuiltYet(std::string_view ownerAndOperation);
-
 }  // namespace engine
