@@ -198,22 +198,22 @@ void BuildRelations(SceneContext& ctx) {
     rel->NpcNameText = Label(card, "NpcNameText", "", {0, 300}, {400, 70});
     rel->FavorabilityLevelText = Label(card, "FavorabilityLevelText", "", {0, 220}, {400, 60});
     rel->FavorabilityNum = Label(card, "FavorabilityNum", "", {250, 220}, {200, 60});
-    struct Spec {
+    struct PanelButton {
         engine::Ref<engine::Button> WIN6_And_Relation_Manager::*field;
         const char* name;
         const char* caption;
     };
-    const Spec specs[] = {{&WIN6_And_Relation_Manager::WIN6_Btn_Chat, "WIN6_Btn_Chat", "闲 聊"},
+    const PanelButton buttons[] = {{&WIN6_And_Relation_Manager::WIN6_Btn_Chat, "WIN6_Btn_Chat", "闲 聊"},
                           {&WIN6_And_Relation_Manager::WIN6_Btn_Gift, "WIN6_Btn_Gift", "送 礼"},
                           {&WIN6_And_Relation_Manager::WIN6_Btn_Discuss, "WIN6_Btn_Discuss", "兴趣探讨"},
                           {&WIN6_And_Relation_Manager::WIN6_Btn_Dating, "WIN6_Btn_Dating", "约 会"},
                           {&WIN6_And_Relation_Manager::WIN6_Btn_Marry, "WIN6_Btn_Marry", "结 婚"}};
     const auto at = layout::Column(5, {0, 100}, 110);
-    for (size_t i = 0; i < std::size(specs); ++i) {
-        engine::Button* b = MakeButton(card, specs[i].name, specs[i].caption, at[i], {600, 90});
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        engine::Button* b = MakeButton(card, buttons[i].name, buttons[i].caption, at[i], {600, 90});
         Label(b->gameObject(), "Count", "", {240, 0}, {120, 60});
         b->gameObject()->SetActive(false);
-        rel->*specs[i].field = b;
+        rel->*buttons[i].field = b;
     }
     Panel(panel, "防误触层", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
     rel->WINDOWS_6 = panel;
