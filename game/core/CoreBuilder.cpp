@@ -446,7 +446,7 @@ AchievementWindow BuildAchievementWindow(engine::GameObject* parent, const std::
     engine::GameObject* head = engine::GameObject::CreateUI("成就头部", w.itemTemplate, {-300, 0}, {420, 80});
     layout::Label(head, "成就标题", "", {40, 0}, {320, 60});
     engine::GameObject::CreateUI("成就图标", head, {-170, 0}, {70, 70})->AddComponent<engine::Image>()->sprite =
-        "成就图标";
+        "Sprites/成就图标";
     layout::Panel(w.itemTemplate, "分隔线", {-80, 0}, {4, 70});
     layout::Label(w.itemTemplate, "成就条件", "", {220, 0}, {560, 80});
     engine::Button* close = layout::MakeButton(w.window, "关闭按钮", "关闭", {520, 380}, {120, 70});

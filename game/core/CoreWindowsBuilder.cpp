@@ -101,6 +101,21 @@ void BuildEventCard(SceneContext& ctx, Ui_Manager* ui) {
     GameObject* image = Panel(card, "WIN14_Image", {0, 150}, {600, 320});
     ui->WIN14_Image = image->GetComponent<engine::Image>();
     ui->WIN14_Text = Label(card, "WIN14_Text", "", {0, -90}, {900, 180});
+    // The relationship events' pictures; the cards find them by the field's own name.
+    const std::pair<std::string Ui_Manager::*, const char*> storyPictures[] = {
+        {&Ui_Manager::情感事件_小花_1, "EventCards/情感事件_小花_1"},
+        {&Ui_Manager::情感事件_小花_2, "EventCards/情感事件_小花_2"},
+        {&Ui_Manager::情感事件_小花_2_op1, "EventCards/情感事件_小花_2_op1"},
+        {&Ui_Manager::情感事件_小花_2_op2, "EventCards/情感事件_小花_2_op2"},
+        {&Ui_Manager::情感事件_小花_2_op3, "EventCards/情感事件_小花_2_op3"},
+        {&Ui_Manager::情感事件_艾薇_身体不舒服, "EventCards/情感事件_艾薇_身体不舒服"},
+        {&Ui_Manager::情感事件_艾薇_修电脑, "EventCards/情感事件_艾薇_修电脑"},
+        {&Ui_Manager::情感事件_艾薇_6_分支, "EventCards/情感事件_艾薇_6_分支"},
+        {&Ui_Manager::情感事件_小花_3, "EventCards/情感事件_小花_3"},
+        {&Ui_Manager::情感事件_小花_3_op1, "EventCards/情感事件_小花_3_op1"},
+        {&Ui_Manager::情感事件_何同学_8, "EventCards/情感事件_何同学_8"},
+    };
+    for (const auto& [field, sprite] : storyPictures) ui->*field = sprite;
     const auto at = layout::Column(4, {0, -200}, 80);
     engine::Ref<Button>* buttons[] = {&ui->WIN14_Options1, &ui->WIN14_Options2, &ui->WIN14_Options3,
                                       &ui->WIN14_Options4};

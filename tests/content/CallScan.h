@@ -1,0 +1,134 @@
+#pragma once
+// What the calls of the game name: the first argument of each call of an operation, resolved to
+// the ids it can stand for (a literal, a constant of the same file, the entries of a walked array).
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "content/CodeScan.h"
+
+namespace codescan {
+
+// The first top-level argument of the call whose "(" is at `open`, trimmed.
+inline std::string FirstArgument(const std::string& code, size_t open) {
+    std::string arg;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = open + 1; i < code.size(); ++i) {
+        const char c = code[i];
+        if (inString) {
+            arg += c;
+            if (c == '\\' && i + 1 < code.size())
+                arg += code[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') {
+            if (depth == 0) break;
+            --depth;
+        }
+        if (c == ',' && depth == 0) break;
+        arg += c;
+    }
+    const auto b = arg.find_first_not_of(" \t\n");
+    const auto e = arg.find_last_not_of(" \t\n");
+    return b == std::string::npos ? std::string() : arg.substr(b, e - b + 1);
+}
+
+inline bool IsIdentifier(const std::string& s) {
+    if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!IdentChar(c) && static_cast<unsigned char>(c) < 0x80) return false;
+    return true;
+}
+
+// A literal's value: the text of "..." or the digits of an integer; empty when it is neither.
+inline std::optional<std::string> LiteralValue(const std::string& s) {
+    static const std::regex str(R"re(^"([^"\\]*)"$)re"), num(R"re(^-?\d+$)re");
+    std::smatch m;
+    if (std::regex_match(s, m, str)) return m[1].str();
+    if (std::regex_match(s, num)) return s;
+    return std::nullopt;
+}
+
+// Every literal inside the braces that follow `at`.
+inline std::vector<std::string> LiteralsInBraces(const std::string& code, size_t at) {
+    std::vector<std::string> out;
+    const size_t open = code.find('{', at);
+    if (open == std::string::npos) return out;
+    int depth = 0;
+    size_t close = open;
+    for (; close < code.size(); ++close) {
+        if (code[close] == '{') ++depth;
+        if (code[close] == '}' && --depth == 0) break;
+    }
+    static const std::regex lit(R"re("([^"\\]*)"|\b(\d+)\b)re");
+    const std::string body = code.substr(open, close - open);
+    for (std::sregex_iterator it(body.begin(), body.end(), lit), end; it != end; ++it)
+        out.push_back((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+    return out;
+}
+
+// What an argument names: its literal, a constant of the file, or the entries of the array a
+// range-for over it walks. Empty when it comes from elsewhere (a table row, a parameter).
+inline std::vector<std::string> Resolve(const std::string& code, const std::string& arg) {
+    if (auto v = LiteralValue(arg)) return {*v};
+    std::smatch m;
+    // An element of an array: any of its entries.
+    if (std::regex_match(arg, m, std::regex(R"re(^([A-Za-z_][A-Za-z0-9_]*)\s*\[.*\]$)re"))) {
+        const std::regex array("\\b" + m[1].str() + R"re(\s*\[[^\]]*\]\s*=\s*\{)re");
+        std::smatch a;
+        if (std::regex_search(code, a, array))
+            return LiteralsInBraces(code, static_cast<size_t>(a.position(0)));
+        return {};
+    }
+    if (!IsIdentifier(arg)) return {};
+    const std::regex constant("\\b" + arg + R"re(\s*(?:=|\{)\s*("[^"\\]*"|-?\d+)\s*[;}])re");
+    if (std::regex_search(code, m, constant))
+        if (auto v = LiteralValue(m[1].str())) return {*v};
+    const std::regex loop(R"re(for\s*\([^:;()]*\b)re" + arg + R"re(\s*:\s*([A-Za-z_][A-Za-z0-9_]*)\s*\))re");
+    if (std::regex_search(code, m, loop)) {
+        const std::regex array("\\b" + m[1].str() + R"re(\s*(?:\[[^\]]*\])?\s*(?:=\s*)?\{)re");
+        std::smatch a;
+        if (std::regex_search(code, a, array))
+            return LiteralsInBraces(code, static_cast<size_t>(a.position(0)));
+    }
+    return {};
+}
+
+struct Named {
+    std::string where;
+    std::string id;
+};
+
+// Every id the calls of `operation` name in the sources under root/folder.
+inline std::vector<Named> NamedBy(const std::filesystem::path& root, const std::string& operation,
+                                  const std::string& folder = "game") {
+    std::vector<Named> out;
+    for (const auto& [file, code] : Sources(root, folder)) {
+        for (size_t at = code.find(operation); at != std::string::npos; at = code.find(operation, at + 1)) {
+            if (at > 0 && (IdentChar(code[at - 1]) || static_cast<unsigned char>(code[at - 1]) >= 0x80))
+                continue;
+            size_t open = at + operation.size();
+            if (open >= code.size() || code[open] != '(') continue;
+            // A declaration or definition names no id.
+            const size_t lineStart = code.rfind('\n', at) + 1;
+            const std::string before = code.substr(lineStart, at - lineStart);
+            if (before.find("void ") != std::string::npos || before.find("bool ") != std::string::npos ||
+                before.find("int ") != std::string::npos ||
+                before.find("::" + operation) != std::string::npos ||
+                before.find("static ") != std::string::npos || before.find("const ") != std::string::npos)
+                continue;
+            const std::string arg = FirstArgument(code, open);
+            for (const auto& id : Resolve(code, arg))
+                out.push_back({file + ":" + std::to_string(LineOf(code, at)), id});
+        }
+    }
+    return out;
+}
+
+}  // namespace codescan

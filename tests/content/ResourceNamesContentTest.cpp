@@ -1,0 +1,268 @@
+// The content check of the resources the game names by string: sounds, pictures and animation
+// clips must be entries of their manifests (assets/manifests/), event-card picture keys must lead
+// to a picture. Names come from the game's sources and the built scenes, never from a list here.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/CallScan.h"
+#include "core/GameFixture.h"
+#include "engine/Engine.h"
+#include "game/core/Ui_Manager.h"
+
+namespace {
+
+const std::filesystem::path kRoot = COUNTY_TOWN_SOURCE_DIR;
+
+// The entries of a manifest: the keys of an object or the items of a list.
+std::set<std::string> ManifestEntries(const std::string& file) {
+    std::set<std::string> out;
+    const auto j =
+        nlohmann::json::parse(codescan::ReadFile(kRoot / "assets/manifests" / file), nullptr, false);
+    if (!j.is_object() || !j.contains("entries")) return out;
+    const auto& e = j["entries"];
+    if (e.is_object())
+        for (const auto& [k, v] : e.items()) out.insert(k);
+    else if (e.is_array())
+        for (const auto& v : e)
+            if (v.is_string()) out.insert(v.get<std::string>());
+    return out;
+}
+
+// The name a definition gives itself: the identifier before its "(" (Chinese letters included).
+std::string DefinedName(const std::string& header) {
+    const size_t open = header.find('(');
+    size_t end = open;
+    while (end > 0 && header[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 &&
+           (codescan::IdentChar(header[begin - 1]) || static_cast<unsigned char>(header[begin - 1]) >= 0x80))
+        --begin;
+    return header.substr(begin, end - begin);
+}
+
+// Functions of the sources that hand their own string parameter on to `operation`
+// (`void Sound(const std::string& clip) { ...播放按钮音效(clip); }`): calls of them name what the
+// operation plays too.
+using SourceList = std::vector<std::pair<std::string, std::string>>;
+std::set<std::string> Forwarders(const std::string& operation, const SourceList& sources) {
+    std::set<std::string> out;
+    static const std::regex header(
+        R"re([^\s;{}()][^;{}()]*\([^;{}()]*std::string\s*&?\s*([A-Za-z_]\w*)[^;{}()]*\)\s*(?:const\s*)?\{)re");
+    for (const auto& [file, code] : sources) {
+        if (code.find(operation + "(") == std::string::npos) continue;
+        for (std::sregex_iterator it(code.begin(), code.end(), header), end; it != end; ++it) {
+            const size_t bodyStart = static_cast<size_t>(it->position(0) + it->length(0));
+            int depth = 1;
+            size_t bodyEnd = bodyStart;
+            for (; bodyEnd < code.size() && depth > 0; ++bodyEnd)
+                depth += code[bodyEnd] == '{' ? 1 : code[bodyEnd] == '}' ? -1 : 0;
+            const std::string body = code.substr(bodyStart, bodyEnd - bodyStart);
+            const std::regex forwards(operation + R"re(\s*\(\s*)re" + (*it)[1].str() + R"re(\s*[,)])re");
+            if (std::regex_search(body, forwards)) out.insert(DefinedName(it->str()));
+        }
+    }
+    out.erase(operation);
+    return out;
+}
+
+// Every name the calls of `operations`, and of the functions that forward to them, pass.
+std::vector<codescan::Named> NamedThrough(std::vector<std::string> operations) {
+    std::vector<codescan::Named> out;
+    std::set<std::string> seen;
+    const SourceList sources = codescan::Sources(kRoot, "game");
+    while (!operations.empty()) {
+        const std::string op = operations.back();
+        operations.pop_back();
+        if (!seen.insert(op).second) continue;
+        for (auto& n : codescan::NamedBy(kRoot, op)) out.push_back(std::move(n));
+        for (const auto& f : Forwarders(op, sources)) operations.push_back(f);
+    }
+    return out;
+}
+
+struct Literal {
+    std::string where;
+    std::string text;
+    bool prefix;  // followed by "+" (or `std::string("...") +`): the start of a name made at run time
+};
+
+// Every string literal of game/ that starts with `start`.
+std::vector<Literal> LiteralsStartingWith(const std::string& start) {
+    std::vector<Literal> out;
+    static const std::regex lit(R"re("([^"\\\n]*)"(\s*\)?\s*\+)?)re");
+    for (const auto& [file, code] : codescan::Sources(kRoot, "game"))
+        for (std::sregex_iterator it(code.begin(), code.end(), lit), end; it != end; ++it) {
+            const std::string text = (*it)[1].str();
+            if (text.rfind(start, 0) != 0) continue;
+            out.push_back(
+                {file + ":" + std::to_string(codescan::LineOf(code, static_cast<size_t>(it->position(0)))),
+                 text, (*it)[2].matched});
+        }
+    return out;
+}
+
+// Every object of the loaded scenes, inactive ones included.
+std::vector<engine::GameObject*> AllObjects() {
+    std::vector<engine::GameObject*> out;
+    for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
+        for (const auto& root : scene->roots())
+            root->VisitTree(true, [&](const engine::GameObject& o) {
+                out.push_back(const_cast<engine::GameObject*>(&o));
+                return true;
+            });
+    return out;
+}
+
+std::string PathOf(const engine::GameObject& o) {
+    std::string path = o.name;
+    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) path = up->name + "/" + path;
+    return path;
+}
+
+// The warnings a resource lookup writes when the name it was given is not in its manifest.
+const char* const kMissingResource[] = {"音频资源不存在", "图片资源不存在", "动画片段不存在",
+                                        "物品图标不存在"};
+
+class ResourceNamesContentTest : public GameFixture {
+protected:
+    // Pictures, clips and sounds the built scene holds that their manifests do not.
+    void ExpectSceneResourcesExist() {
+        for (engine::GameObject* o : AllObjects()) {
+            if (auto* img = o->GetComponent<engine::Image>(); img && !img->sprite.empty()) {
+                EXPECT_TRUE(engine::Resources::HasSprite(img->sprite))
+                    << PathOf(*o) << " 的图片 \"" << img->sprite << "\" 不在 sprites.json";
+            }
+            if (auto* sr = o->GetComponent<engine::SpriteRenderer>(); sr && !sr->sprite.empty()) {
+                EXPECT_TRUE(engine::Resources::HasSprite(sr->sprite))
+                    << PathOf(*o) << " 的图片 \"" << sr->sprite << "\" 不在 sprites.json";
+            }
+            if (auto* a = o->GetComponent<engine::Animation>(); a && !a->clip.empty()) {
+                EXPECT_TRUE(engine::AnimationClips::Has(a->clip))
+                    << PathOf(*o) << " 的动画 \"" << a->clip << "\" 不在 animations.json";
+            }
+        }
+        for (const auto& line : engine::Log::Lines())
+            for (const char* missing : kMissingResource)
+                EXPECT_EQ(line.text.find(missing), std::string::npos) << "建场景时: " << line.text;
+    }
+};
+
+TEST_F(ResourceNamesContentTest, EverySoundTheCodePlaysIsInTheSoundManifest) {
+    const auto sounds = ManifestEntries("sounds.json");
+    ASSERT_FALSE(sounds.empty());
+    // The effect players prefix what they are given with the sound folder.
+    const auto named = NamedThrough({"播放按钮音效", "播放按钮音效2"});
+    EXPECT_GT(named.size(), 10u) << "the scan found almost no sound the game plays";
+    for (const auto& n : named)
+        EXPECT_TRUE(sounds.count("---- Audio/" + n.id))
+            << n.where << ": 音效 \"" << n.id << "\" 不在 sounds.json";
+    for (const auto& l : LiteralsStartingWith("---- Audio/")) {
+        if (l.text == "---- Audio/") continue;
+        EXPECT_TRUE(sounds.count(l.text)) << l.where << ": 音频 \"" << l.text << "\" 不在 sounds.json";
+    }
+}
+
+// A picture named in the code: a literal under one of the manifest's folders is an entry, or, when
+// the rest of the name is made at run time, the start of one.
+TEST_F(ResourceNamesContentTest, EveryPictureTheCodeNamesIsInTheSpriteManifest) {
+    const auto sprites = ManifestEntries("sprites.json");
+    ASSERT_FALSE(sprites.empty());
+    std::set<std::string> folders;
+    for (const auto& s : sprites)
+        if (s.find('/') != std::string::npos) folders.insert(s.substr(0, s.find('/') + 1));
+    size_t found = 0;
+    for (const auto& folder : folders)
+        for (const auto& l : LiteralsStartingWith(folder)) {
+            ++found;
+            if (!l.prefix) {
+                EXPECT_TRUE(sprites.count(l.text))
+                    << l.where << ": 图片 \"" << l.text << "\" 不在 sprites.json";
+                continue;
+            }
+            const auto next = sprites.lower_bound(l.text);
+            EXPECT_TRUE(next != sprites.end() && next->rfind(l.text, 0) == 0)
+                << l.where << ": 没有以 \"" << l.text << "\" 开头的图片";
+        }
+    EXPECT_GT(found, 10u) << "the scan found almost no picture the game names";
+}
+
+TEST_F(ResourceNamesContentTest, EveryItemIconIsInTheSpriteManifest) {
+    const auto sprites = ManifestEntries("sprites.json");
+    std::istringstream in(codescan::ReadFile(kRoot / "assets/tables/items.csv"));
+    std::string line;
+    std::getline(in, line);
+    const auto header = engine::utf8::Split(line, ",");
+    const auto column = std::find(header.begin(), header.end(), "图标名称") - header.begin();
+    ASSERT_LT(static_cast<size_t>(column), header.size()) << "items.csv 没有 图标名称 列";
+    for (int row = 2; std::getline(in, line); ++row) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto cells = engine::utf8::Split(line, ",");
+        if (cells.size() <= static_cast<size_t>(column) || cells[column].empty()) continue;
+        EXPECT_TRUE(sprites.count("ItemIcon/" + cells[column]))
+            << "items.csv:" << row << ": 物品图标 \"" << cells[column] << "\" 不在 sprites.json";
+    }
+}
+
+TEST_F(ResourceNamesContentTest, TheBuiltScenesNameOnlyExistingResources) {
+    engine::Log::ClearCapture();
+    LoadMenuScene();
+    Frames(2);
+    ExpectSceneResourcesExist();
+    engine::Log::ClearCapture();
+    LoadMainScene(true);
+    Frames(2);
+    ExpectSceneResourcesExist();
+}
+
+// An event card shows the picture its key names: each key the event data or the dialogue table
+// gives must be one the scene knows, with a picture of the manifest behind it.
+TEST_F(ResourceNamesContentTest, EveryEventCardPictureKeyLeadsToAPicture) {
+    LoadMainScene();
+    const auto& pictures = Ui_Manager::Instance()->win14事件图片字典;
+    for (const auto& [key, sprite] : pictures)
+        EXPECT_TRUE(!sprite.empty() && engine::Resources::HasSprite(sprite))
+            << "事件图片 " << key << " 的图片 \"" << sprite << "\" 不在 sprites.json";
+    std::vector<std::pair<std::string, std::string>> keys;  // where, key
+    const std::string xml = codescan::ReadFile(kRoot / "assets/story/NpcEvents.xml");
+    static const std::regex imageKey(R"re(<imageKey>\s*([^<]*?)\s*</imageKey>)re");
+    for (std::sregex_iterator it(xml.begin(), xml.end(), imageKey), end; it != end; ++it)
+        keys.emplace_back(
+            "NpcEvents.xml:" + std::to_string(codescan::LineOf(xml, static_cast<size_t>(it->position(0)))),
+            (*it)[1].str());
+    std::istringstream in(codescan::ReadFile(kRoot / "assets/tables/dialogue.csv"));
+    std::string line;
+    std::getline(in, line);
+    const auto header = engine::utf8::Split(line, ",");
+    const auto column = std::find(header.begin(), header.end(), "picture") - header.begin();
+    ASSERT_LT(static_cast<size_t>(column), header.size()) << "dialogue.csv 没有 picture 列";
+    for (int row = 2; std::getline(in, line); ++row) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto cells = engine::utf8::Split(line, ",");
+        if (cells.size() > static_cast<size_t>(column) && !cells[column].empty())
+            keys.emplace_back("dialogue.csv:" + std::to_string(row), cells[column]);
+    }
+    EXPECT_FALSE(keys.empty());
+    for (const auto& [where, key] : keys)
+        EXPECT_TRUE(pictures.count(key)) << where << ": 事件图片 \"" << key << "\" 场景里没有";
+}
+
+TEST(ResourceNamesScanTest, FunctionsHandingTheirNameOnAreFound) {
+    const std::string code = R"(
+void Sound(const std::string& clip) { Play(clip); }
+void ValueManager::Loud(const std::string& clip, int times) {
+    for (int i = 0; i < times; ++i) Play(clip);
+}
+void 声音(std::string clip) { if (on) Play(clip, 2); }
+void Other(const std::string& clip) { Play("fixed"); Log(clip); }
+)";
+    EXPECT_EQ(Forwarders("Play", {{"f.cpp", code}}), (std::set<std::string>{"Loud", "Sound", "声音"}));
+}
+
+}  // namespace
