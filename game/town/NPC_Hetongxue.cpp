@@ -32,45 +32,42 @@ void NPC_Hetongxue::OnSchoolTouch() {
 }
 
 void NPC_Hetongxue::OnNetBarTouch() {
-    EventAndStoryManager* story = EventAndStoryManager::Instance();
-    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
-    const int f = Favourability();
-    if (!store->何同学网咖首次对话) {
-        store->何同学网咖首次对话 = true;
-        首次点击何同学_网吧();
-    } else if (f >= 40 && story->Event_Hetongxue_4_Judger == 1) {
-        npc::AdvanceTask("996004");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件4");
-    } else if (f >= 40 && story->Event_Hetongxue_5_Judger == 1) {
-        npc::AdvanceTask("996005");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件5");
-    } else if (f >= 65 && story->Event_Hetongxue_9_Judger == 1) {
-        npc::AdvanceTask("996006");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件9");
-    } else {
-        何同学正常交互();
-    }
+    static const StoryStep kSteps[] = {
+        {40, &EventAndStoryManager::Event_Hetongxue_4_Judger, "996004", "何同学剧情事件4"},
+        {40, &EventAndStoryManager::Event_Hetongxue_5_Judger, "996005", "何同学剧情事件5"},
+        {65, &EventAndStoryManager::Event_Hetongxue_9_Judger, "996006", "何同学剧情事件9"},
+    };
+    OnPlaceTouch(A2_SceneObjectManager::Instance()->何同学网咖首次对话, &NPC_Hetongxue::首次点击何同学_网吧, kSteps);
 }
 
 void NPC_Hetongxue::OnMarketTouch() {
-    EventAndStoryManager* story = EventAndStoryManager::Instance();
-    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
-    const int f = Favourability();
-    if (!store->何同学集市首次对话) {
-        store->何同学集市首次对话 = true;
-        首次点击何同学_集市();
-    } else if (f >= 25 && story->Event_Hetongxue_2_Judger == 1) {
-        npc::AdvanceTask("996002");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件2");
-    } else if (f >= 25 && story->Event_Hetongxue_3_Judger == 1) {
-        npc::AdvanceTask("996003");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件3");
-    } else if (f >= 80 && story->Event_Hetongxue_10_Judger == 1) {
-        npc::AdvanceTask("996007");
-        npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, "何同学剧情事件10");
-    } else {
-        何同学正常交互();
+    static const StoryStep kSteps[] = {
+        {25, &EventAndStoryManager::Event_Hetongxue_2_Judger, "996002", "何同学剧情事件2"},
+        {25, &EventAndStoryManager::Event_Hetongxue_3_Judger, "996003", "何同学剧情事件3"},
+        {80, &EventAndStoryManager::Event_Hetongxue_10_Judger, "996007", "何同学剧情事件10"},
+    };
+    OnPlaceTouch(A2_SceneObjectManager::Instance()->何同学集市首次对话, &NPC_Hetongxue::首次点击何同学_集市, kSteps);
+}
+
+// The first touch at a place always greets; after that the first ready story step in order plays,
+// and with none ready he opens the relation panel.
+void NPC_Hetongxue::OnPlaceTouch(bool& greeted, void (NPC_Hetongxue::*firstTouch)(),
+                                 std::span<const StoryStep> steps) {
+    if (!greeted) {
+        greeted = true;
+        (this->*firstTouch)();
+        return;
     }
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    const int f = Favourability();
+    for (const StoryStep& step : steps) {
+        if (f >= step.minFavourability && story->*step.judger == 1) {
+            npc::AdvanceTask(step.task);
+            npc::StartStoryTree(&DialogueSystemManagerNew::何同学对话Controller, step.tree);
+            return;
+        }
+    }
+    何同学正常交互();
 }
 
 void NPC_Hetongxue::首次点击何同学_学校() {

@@ -157,6 +157,28 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Story events are also started from tables of steps (a key handed on, so the scan of starts
+// misses it): every literal of the code that names a character's story event is an entry of that
+// character's own tree.
+TEST_F(StoryTreesContentTest, EveryStoryEventKeyTheCodeNamesIsAnEntryOfItsCharactersTree) {
+    size_t named = 0;
+    for (const Character& c : kCharacters) {
+        const DialogueTree* tree = TreeOf(c.controller);
+        ASSERT_NE(tree, nullptr) << c.controller;
+        const std::string open = std::string("\"") + c.eventPrefix;
+        for (const auto& [file, code] : codescan::Sources(COUNTY_TOWN_SOURCE_DIR, "game")) {
+            for (size_t at = code.find(open); at != std::string::npos; at = code.find(open, at + 1)) {
+                const size_t end = code.find('"', at + 1);
+                const std::string key = code.substr(at + 1, end - at - 1);
+                ++named;
+                EXPECT_TRUE(tree->entries.count(key) && !tree->rejectedEntries.count(key))
+                    << file << ":" << codescan::LineOf(code, at) << " " << key << " 不在 " << c.controller;
+            }
+        }
+    }
+    EXPECT_GT(named, 0u);
+}
+
 TEST_F(StoryTreesContentTest, CharacterTreesWriteOnlyInTheirFinalBlockInOrder) {
     for (const Character& c : kCharacters) {
         SCOPED_TRACE(c.controller);
