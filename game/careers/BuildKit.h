@@ -3,9 +3,14 @@
 // Small pieces the careers builders share when they put their windows together.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
+#include "game/scenes/Layout.h"
+#include "game/scenes/SceneContext.h"
+
+class Ui_Manager;
 
 namespace game::careers::kit {
 
@@ -22,5 +27,23 @@ inline engine::GameObject* Box(engine::GameObject* parent, const std::string& na
     if (!active) o->SetActive(false);
     return o;
 }
+
+// Careers windows lie under the talk window, and under the value-change window and the event
+// cards they open.
+void StackUnderTalk(SceneContext& ctx, Ui_Manager* ui, std::initializer_list<engine::GameObject*> windows);
+
+// The names the careers builders build with, taken in by `using namespace kit::names;`.
+namespace names {
+using engine::Button;
+using engine::GameObject;
+using engine::Text;
+using engine::Vector2;
+using layout::Label;
+using layout::MakeButton;
+using layout::Panel;
+using kit::Box;
+using kit::OnClick;
+using kit::Toggle;
+}  // namespace names
 
 }  // namespace game::careers::kit

@@ -13,16 +13,7 @@ namespace game::careers {
 
 namespace {
 
-using engine::Button;
-using engine::GameObject;
-using engine::Text;
-using engine::Vector2;
-using layout::Label;
-using layout::MakeButton;
-using layout::Panel;
-using kit::Box;
-using kit::OnClick;
-using kit::Toggle;
+using namespace kit::names;
 
 ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
 
@@ -321,17 +312,7 @@ void BuildComputerWindow(SceneContext& ctx, ComputerPanelManager* c, Ui_Manager*
 
     // Drawn above the head-up display, below the talk window; the event card and the value window
     // it opens go between the two.
-    GameObject* talk = ui->WINDOWS_1.get();
-    if (talk && talk->parent() == ctx.canvas) {
-        auto before = [talk](GameObject* w) {
-            const int at = talk->transform().GetSiblingIndex();
-            const int from = w->transform().GetSiblingIndex();
-            w->transform().SetSiblingIndex(from < at ? at - 1 : at);
-        };
-        before(window);
-        for (const engine::Ref<GameObject>* w : {&ui->WINDOWS_2_Return, &ui->WINDOWS_14_RandomFeedback, &ui->WINDOWS_14_new})
-            if (*w && (*w)->parent() == ctx.canvas) before(w->get());
-    }
+    kit::StackUnderTalk(ctx, ui, {window});
 }
 
 // The design sales report of a round; its labels sit at child 0 / child 0.

@@ -19,13 +19,7 @@ namespace game::careers {
 
 namespace {
 
-using engine::Button;
-using engine::GameObject;
-using layout::Label;
-using layout::MakeButton;
-using layout::Panel;
-using kit::OnClick;
-using kit::Toggle;
+using namespace kit::names;
 
 ComputerPanelManager* Computer() { return ComputerPanelManager::Instance(); }
 

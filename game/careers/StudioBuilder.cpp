@@ -15,15 +15,7 @@ namespace game::careers {
 
 namespace {
 
-using engine::Button;
-using engine::GameObject;
-using engine::Text;
-using engine::Vector2;
-using layout::Label;
-using layout::MakeButton;
-using layout::Panel;
-using kit::Box;
-using kit::OnClick;
+using namespace kit::names;
 
 UiWorkingRoomManager* Studio() { return UiWorkingRoomManager::Instance(); }
 
@@ -257,23 +249,6 @@ void BuildStudioPlace(UiWorkingRoomManager* s) {
     Touchable(place, "NPC_Rest", 8.1f, {1.4f, 1.6f})->AddComponent<NPC_Rest>();
 }
 
-// The studio's windows lie under the talk window, and under the value-change window and the
-// event cards they open.
-void StackUnderTalk(SceneContext& ctx, Ui_Manager* ui, std::initializer_list<GameObject*> windows) {
-    GameObject* talk = ui->WINDOWS_1.get();
-    if (!talk || talk->parent() != ctx.canvas) return;
-    auto before = [talk](GameObject* w) {
-        const int at = talk->transform().GetSiblingIndex();
-        const int from = w->transform().GetSiblingIndex();
-        w->transform().SetSiblingIndex(from < at ? at - 1 : at);
-    };
-    for (GameObject* w : windows)
-        if (w) before(w);
-    for (const engine::Ref<GameObject>* w : {&ui->WINDOWS_2_Return, &ui->WINDOWS_14_RandomFeedback,
-                                             &ui->WINDOWS_14_new})
-        if (*w && (*w)->parent() == ctx.canvas) before(w->get());
-}
-
 }  // namespace
 
 void BuildStudio(SceneContext& ctx) {
@@ -288,7 +263,7 @@ void BuildStudio(SceneContext& ctx) {
     BuildStaffPanel(ctx, s, ui);
     BuildOrderSelection(ctx, s, ui);
     BuildStudioPlace(s);
-    StackUnderTalk(ctx, ui,
+    kit::StackUnderTalk(ctx, ui,
                    {s->Panel_ActiveUiWorkingRoom.get(), ui->WINDOWS_21.get(), s->Panel_RecruitmentList.get(),
                     s->Panel_Staff.get()});
 

@@ -115,6 +115,7 @@ const Pal* PalNamed(const std::string& name) {
 
 void Toast(const std::string& text) { GlobalPromptManagger::Instance()->CreateGlobalPrompt(text); }
 
+
 void SetShown(GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
@@ -148,6 +149,25 @@ void SetPanelButton(GameObject* panel, const std::string& name, const std::strin
     if (engine::Text* t = LabelOf(ChildAt(b->gameObject(), 0))) t->text = label;
     b->onClick.RemoveAllListeners();
     b->onClick.AddListener(std::move(action));
+}
+
+// A reply offered by a chat row: the button of the friend's panel plays on from the reply's row.
+void SetReplyButton(PhoneManager* phone, const char* op, const std::string& npc, const std::string& reply, const std::string& button,
+                    std::function<void()> playOn) {
+    const Pal* pal = PalNamed(npc);
+    if (!pal) {
+        engine::Log::Error(std::string("PhoneManager.") + op + ": 没有这个聊天对象: " + npc);
+        return;
+    }
+    SetPanelButton((phone->*pal->panel).get(), button, "点击回复:  " + reply, std::move(playOn));
+}
+
+// A friend who is busy answers no chat: the player's line stays unanswered.
+bool AnsweredBusy(PhoneManager* phone, const Pal& pal) {
+    if (WIN6_And_Relation_Manager::Instance()->*pal.busy != 1) return false;
+    phone->CreateChatMessage_Reply((phone->*pal.panel).get(), pal.busyMessage);
+    Toast(pal.busyToast);
+    return true;
 }
 
 // Bubbles stack upwards from the foot of the list, the newest (child 3) lowest.
@@ -354,24 +374,14 @@ void PhoneManager::RestoreChats() {
 
 void PhoneManager::ChatDialogReply(const std::string& NpcName, const std::string& DialogContent, int btnDialog,
                                    const std::string& Btn) {
-    const Pal* pal = PalNamed(NpcName);
-    if (!pal) {
-        engine::Log::Error("PhoneManager.ChatDialogReply: 没有这个聊天对象: " + NpcName);
-        return;
-    }
-    SetPanelButton((this->*pal->panel).get(), Btn, "点击回复:  " + DialogContent, [NpcName, btnDialog] {
+    SetReplyButton(this, "ChatDialogReply", NpcName, DialogContent, Btn, [NpcName, btnDialog] {
         DialogManager::Instance()->PlayChat(NpcName, DialogRow::FromData(btnDialog));
     });
 }
 
 void PhoneManager::ChatDialogReply_读类(const std::string& NpcName, const std::string& DialogContent, int btnDialog,
                                         const std::string& Btn) {
-    const Pal* pal = PalNamed(NpcName);
-    if (!pal) {
-        engine::Log::Error("PhoneManager.ChatDialogReply_读类: 没有这个聊天对象: " + NpcName);
-        return;
-    }
-    SetPanelButton((this->*pal->panel).get(), Btn, "点击回复:  " + DialogContent, [NpcName, btnDialog] {
+    SetReplyButton(this, "ChatDialogReply_读类", NpcName, DialogContent, Btn, [NpcName, btnDialog] {
         DialogManager::Instance()->ContinueParallelChat(NpcName, DialogRow::FromData(btnDialog));
     });
 }
@@ -413,11 +423,7 @@ void PhoneManager::ShowPalButtons(int which) {
 void PhoneManager::DailyChat(int which) {
     const Pal& pal = kPals[static_cast<size_t>(which)];
     WIN6_And_Relation_Manager* rel = WIN6_And_Relation_Manager::Instance();
-    if (rel->*pal.busy == 1) {
-        CreateChatMessage_Reply((this->*pal.panel).get(), pal.busyMessage);
-        Toast(pal.busyToast);
-        return;
-    }
+    if (AnsweredBusy(this, pal)) return;
     if (rel->*pal.talk != 0) {
         Toast("闲聊太频繁了也不好");
         ShowPalButtons(which);
@@ -431,11 +437,7 @@ void PhoneManager::DailyChat(int which) {
 void PhoneManager::InterestTalk(int which) {
     const Pal& pal = kPals[static_cast<size_t>(which)];
     WIN6_And_Relation_Manager* rel = WIN6_And_Relation_Manager::Instance();
-    if (rel->*pal.busy == 1) {
-        CreateChatMessage_Reply((this->*pal.panel).get(), pal.busyMessage);
-        Toast(pal.busyToast);
-        return;
-    }
+    if (AnsweredBusy(this, pal)) return;
     if (ValueManager::Instance()->*pal.interestValue < pal.interestMinimum) {
         Toast(pal.interestToast);
         ShowPalButtons(which);
