@@ -23,14 +23,7 @@ protected:
         // The build's service values, then the session again on this data directory.
         std::ofstream(dataDir_ + "/settings.json")
             << R"({"ads.appId": "app-1", "ads.appKey": "0123456789abcdef0123456789abcdef", "ads.videoId": "video-1"})";
-        session_.reset();
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 5;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
+        Start();
     }
     // Presses an offer and watches the video to its end.
     std::string Watch(const std::string& offer) {

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "app/Session.h"
+#include "HostScenario.h"
 #include "StoryTalk.h"
 #include "engine/Engine.h"
 #include "game/careers/ComputerPanelManager.h"
@@ -16,30 +17,20 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 
 // A new player's first design work through the host: the computer, a small project drawn and
 // revised, the upload, the works list, the round's sales report and the withdrawal.
-class DesignWorksScenarioTest : public ::testing::Test {
+class DesignWorksScenarioTest : public HostScenario {
 protected:
+    DesignWorksScenarioTest() : HostScenario("county-town-design", 3) {}
     void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-design");
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 3;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
+        HostScenario::SetUp();
+        Start();
     }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
+    // Every command also reaches what it names: nothing lies over it.
     std::string Do(const std::string& command) {
         const host::CommandOutcome outcome = session_->Execute(command);
         EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session_->Screen();
         EXPECT_FALSE(Has(outcome.message, "被挡住了")) << command << ": " << outcome.message;
         return session_->Screen();
     }
-    bool Open(std::string_view window) { return host::HasWindow(session_->Capture(), window); }
     // Reads talk rows, closes event cards and value windows until none is left.
     std::string CloseDialogs() {
         std::string s = session_->Screen();
@@ -67,8 +58,6 @@ protected:
         Do("p 进入下一回合");
         Do("w 3");
     }
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(DesignWorksScenarioTest, FirstWorkFromTheDeskToTheWithdrawal) {

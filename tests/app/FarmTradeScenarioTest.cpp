@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "HostScenario.h"
 #include "StoryTalk.h"
 #include "app/Session.h"
 #include "engine/Engine.h"
@@ -27,26 +28,22 @@ int Count(const std::string& text, const std::string& part) {
 
 // The storehouse, its detail popup and the scrap lying about the town, as a player meets them
 // from a new game.
-class FarmTradeScenarioTest : public ::testing::Test {
+class FarmTradeScenarioTest : public HostScenario {
 protected:
+    FarmTradeScenarioTest() : HostScenario("county-town-farm", 5) {}
     void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir("county-town-farm");
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 5;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
+        HostScenario::SetUp();
+        Start();
     }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
+    // Touches a thing, and presses `option` once it is offered (after the options' short delay).
+    std::string TouchAndPress(const std::string& thing, const std::string& option) {
+        const std::string s = Do("t " + thing);
+        if (s.find(option) == std::string::npos) {
+            ADD_FAILURE() << thing << " 没有选项 " << option << "\n" << s;
+            return s;
+        }
+        Do("w 0.5");
+        return Do("p " + option);
     }
     // Reads talk rows and closes the event card and the value-change window.
     std::string CloseAll(std::string s) {
@@ -69,14 +66,10 @@ protected:
         }
         return s;
     }
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(FarmTradeScenarioTest, BackpackDetailsAndScrapOnTheMarketFromANewGame) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     // Prices were rolled in the first frame.
     EXPECT_EQ(CommodityManager::Instance()->是否更新商品价格, 0);
 
@@ -103,9 +96,7 @@ TEST_F(FarmTradeScenarioTest, BackpackDetailsAndScrapOnTheMarketFromANewGame) {
 // three days after, harvest. The old house opens with the story and the first tools come with
 // the farm-site people; the scenario gives both as those would.
 TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->判断旧宅地图是否激活的值 = 1;
     maps->旧宅地图激活();
@@ -171,9 +162,7 @@ TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
 // extension. The map button opens with the story's event 8 and the cash for a lease comes from
 // play; the scenario gives both as those would.
 TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->大农田是否解锁 = true;
     ValueManager::Instance()->currentA1Value = 100000;
@@ -192,16 +181,10 @@ TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
     EXPECT_EQ(farm->土地4租期回合数, 30);
     EXPECT_TRUE(Has(s, "大农田告示板（已承租）")) << s;
 
-    s = Do("t 大农田的地");
-    ASSERT_TRUE(Has(s, "播种: 粮食作物")) << s;
-    s = Do("w 0.5");
-    s = CloseAll(Do("p 播种: 粮食作物"));
+    s = CloseAll(TouchAndPress("大农田的地", "播种: 粮食作物"));
     EXPECT_EQ(farm->找到土地("NPC_Planting4")->已种植作物, "粮食作物");
 
-    s = Do("t 已承租");
-    ASSERT_TRUE(Has(s, "续租")) << s;
-    s = Do("w 0.5");
-    s = Do("p 续租");
+    s = TouchAndPress("已承租", "续租");
     ASSERT_TRUE(Has(s, "确认续租")) << s;
     s = CloseAll(Do("p 确认续租"));
     EXPECT_EQ(farm->土地4租期回合数, 60);
@@ -212,9 +195,7 @@ TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
 // at the leased big farmland the big storehouse and the two upgrade posts. The old house and the
 // big farmland open with the story, and the cash comes from play; the scenario gives them.
 TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     MapsSwitchManager* maps = MapsSwitchManager::Instance();
     maps->判断旧宅地图是否激活的值 = 1;
     maps->旧宅地图激活();
@@ -253,10 +234,7 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
     s = CloseAll(Do("t 大农田告示板"));
     s = Do("p 确认承租");
     s = CloseAll(Do("p 租3个月"));
-    s = Do("t 大仓库");
-    ASSERT_TRUE(Has(s, "大仓库")) << s;
-    s = Do("w 0.5");
-    s = Do("p 大仓库");
+    s = TouchAndPress("大仓库", "大仓库");
     EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_5_Backpack->activeSelf());
     s = Do("p 关闭");
     s = CloseAll(Do("t 农机站"));
@@ -264,10 +242,7 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
     s = Do("w 0.5");
     s = CloseAll(Do("p 升级农业器械"));
     EXPECT_EQ(store->MechanicalLevel, 1);
-    s = Do("t 仓库扩建处");
-    ASSERT_TRUE(Has(s, "升级仓库")) << s;
-    s = Do("w 0.5");
-    s = CloseAll(Do("p 升级仓库"));
+    s = CloseAll(TouchAndPress("仓库扩建处", "升级仓库"));
     EXPECT_EQ(store->BackpackLevel, 1);
 }
 
@@ -275,9 +250,7 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
 // entrance is the town's; the scenario opens its window as the keeper does) the winnings wait
 // there to be withdrawn.
 TEST_F(FarmTradeScenarioTest, TheLotteryWindowInThePhone) {
-    std::string s = Do("p 新游戏");
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
+    std::string s = NewGame();
     s = Do("p 手机");
     s = Do("p 彩票");
     ASSERT_TRUE(Has(s, "你的未提现金额: 0")) << s;

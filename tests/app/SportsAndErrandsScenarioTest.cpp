@@ -23,10 +23,8 @@ protected:
 };
 
 TEST_F(SportsAndErrandsScenarioTest, NewGamePlaysEveryGameAndRunsTheErrands) {
-    std::string s = Do("p 新游戏");
+    std::string s = NewGame();
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     // The round's placement decides who is out; this round everyone is.
@@ -40,44 +38,28 @@ TEST_F(SportsAndErrandsScenarioTest, NewGamePlaysEveryGameAndRunsTheErrands) {
 
     // The building site: the brick worker hands out errand "20".
     s = Travel("工地");
-    s = TalkTo("搬砖的工人", {0});
-    ASSERT_TRUE(Has(s, "帮他")) << s;
-    s = Choose("帮他", {0, 1});
+    s = TalkAndChoose("搬砖的工人", "帮他", {0}, {0, 1});
     EXPECT_EQ(store->搬砖工人是否可以交互, 1);
     EXPECT_TRUE(TaskManager::Instance()->检测是否在进行指定任务("20"));
 
     // The stadium: basketball with 何同学, badminton with 艾薇, football with the uncle.
     s = Travel("体育场");
-    s = TalkTo("篮球场");
-    ASSERT_TRUE(Has(s, "与何同学打篮球")) << s;
-    s = Choose("与何同学打篮球", {0});
+    s = TalkAndChoose("篮球场", "与何同学打篮球", {}, {0});
     EXPECT_EQ(store->与何同学打球次数_共享, 1);
-    s = TalkTo("羽毛球场");
-    ASSERT_TRUE(Has(s, "与艾薇")) << s;
-    s = Choose("与艾薇", {0});
+    s = TalkAndChoose("羽毛球场", "与艾薇", {}, {0});
     EXPECT_EQ(store->与艾薇打羽毛球次数, 1);
-    s = TalkTo("气质大叔");
-    ASSERT_TRUE(Has(s, "一起踢球")) << s;
-    s = Choose("一起踢球", {0});
+    s = TalkAndChoose("气质大叔", "一起踢球", {}, {0});
     EXPECT_EQ(store->气质大叔踢球次数, 1);
 
     // The high school: table tennis, the snack shop, the office, the bars and the chair.
     s = Travel("高中");
-    s = TalkTo("乒乓球台");
-    ASSERT_TRUE(Has(s, "与路人打乒乓球")) << s;
-    s = Choose("与路人打乒乓球", {7});
-    s = TalkTo("学校小卖部");
-    ASSERT_TRUE(Has(s, "买零食")) << s;
-    s = Choose("买零食", {0});
+    s = TalkAndChoose("乒乓球台", "与路人打乒乓球", {}, {7});
+    s = TalkAndChoose("学校小卖部", "买零食", {}, {0});
     EXPECT_EQ(store->BuySnacksTimes, 1);
     s = TalkTo("教务处");
     EXPECT_EQ(store->教务处首次对话, 1);
-    s = TalkTo("双杠");
-    ASSERT_TRUE(Has(s, "坐上去休息会")) << s;
-    s = Choose("坐上去休息会", {0});
-    s = TalkTo("休闲椅");
-    ASSERT_TRUE(Has(s, "休息")) << s;
-    s = Choose("休息");
+    s = TalkAndChoose("双杠", "坐上去休息会", {}, {0});
+    s = TalkAndChoose("休闲椅", "休息");
     EXPECT_EQ(store->休闲椅交互次数, 1);
 
     // The ad shop's big client and the market's child.
@@ -88,9 +70,7 @@ TEST_F(SportsAndErrandsScenarioTest, NewGamePlaysEveryGameAndRunsTheErrands) {
     s = Choose("帮助", {1});
     EXPECT_EQ(values->currentA1Value, cash + 70);
     s = Travel("菜市场");
-    s = TalkTo("隔壁小孩");
-    ASSERT_TRUE(Has(s, "尝试交流")) << s;
-    s = Choose("尝试交流", {0});
+    s = TalkAndChoose("隔壁小孩", "尝试交流", {}, {0});
     EXPECT_EQ(store->隔壁小孩交互次数, 1);
 
     // The government centre: the front desk takes errand "20"; 林婉静 gives "22", the customer
@@ -100,15 +80,11 @@ TEST_F(SportsAndErrandsScenarioTest, NewGamePlaysEveryGameAndRunsTheErrands) {
     EXPECT_FALSE(TaskManager::Instance()->检测是否在进行指定任务("20"));
     s = TalkTo("林婉静");
     EXPECT_EQ(store->林婉静首次对话, 1);
-    s = TalkTo("林婉静", {0});
-    ASSERT_TRUE(Has(s, "我去处理吧")) << s;
-    s = Choose("我去处理吧", {0, 0});
+    s = TalkAndChoose("林婉静", "我去处理吧", {0}, {0, 0});
     EXPECT_TRUE(TaskManager::Instance()->检测是否在进行指定任务("22"));
     s = TalkTo("办事的客户");
     EXPECT_FALSE(TaskManager::Instance()->检测是否在进行指定任务("22"));
-    s = TalkTo("老奶奶");
-    ASSERT_TRUE(Has(s, "帮助她")) << s;
-    s = Choose("帮助她", {0});
+    s = TalkAndChoose("老奶奶", "帮助她", {}, {0});
     EXPECT_EQ(store->老奶奶交互次数, 1);
 }
 

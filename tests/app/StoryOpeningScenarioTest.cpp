@@ -8,6 +8,7 @@
 #include "game/core/RoundManager.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "HostScenario.h"
 #include "StoryTalk.h"
 
 namespace {
@@ -17,31 +18,10 @@ bool Has(const std::string& text, std::string_view part) { return text.find(part
 // The story's first rounds through the host, as a player types them: a new game after its
 // intro, the round's story talks, a second new game from the snapshot that replays the unfinished
 // event, and the office building that round 7's talk opens.
-class StoryOpeningScenarioTest : public ::testing::Test {
+class StoryOpeningScenarioTest : public HostScenario {
 protected:
-    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-story"); }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    void Start() {
-        session_.reset();
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 5;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
+    StoryOpeningScenarioTest() : HostScenario("county-town-story", 5) {}
     // Reads the talk window to its end, collecting every line it showed.
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     std::string ReadTalk(std::string s, std::string* seen) {
         for (int i = 0; i < 30 && Open("WINDOWS_1"); ++i) {
             *seen += s;
@@ -71,8 +51,6 @@ protected:
         Do("p 下一步");
         return Do("p 进入下一回合");
     }
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(StoryOpeningScenarioTest, FirstRoundsTalksSnapshotReplayAndTheOfficeBuilding) {

@@ -48,10 +48,8 @@ protected:
 };
 
 TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
-    std::string s = Do("p 新游戏");
+    std::string s = NewGame();
     ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
-    story_talk::ReadThrough(*session_);
-    s = session_->Screen();
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     EveryoneOut();
@@ -73,9 +71,7 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
 
     // The hospital: the young man's favour brings errand "15".
     s = Travel("医院");
-    s = TalkTo("取药的小伙", {0});
-    ASSERT_TRUE(Has(s, "帮他")) << s;
-    s = Choose("帮他", {0, 0});
+    s = TalkAndChoose("取药的小伙", "帮他", {0}, {0, 0});
     EXPECT_EQ(store->取药年轻人是否可以交互, 1);
 
     // The market: 王婶 takes the errand; the others chat, the aunt sells greens.
@@ -86,9 +82,7 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
     EXPECT_EQ(store->王婶首次对话, 1);
     s = TalkTo("李叔");
     EXPECT_EQ(store->李叔首次对话, 1);
-    s = TalkTo("流浪汉", {2});
-    ASSERT_TRUE(Has(s, "交谈")) << s;
-    s = Choose("交谈", {0});
+    s = TalkAndChoose("流浪汉", "交谈", {2}, {0});
     s = TalkTo("地摊阿姨", {2});
     ASSERT_TRUE(Has(s, "买点")) << s;
     auto* greens = ItemAndShopManager::Instance()->根据物品名字找到数据类中的数据("青菜（食材）");
@@ -101,36 +95,24 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
 
     // The net bar: the gaming expert, the girl, a regular.
     s = Travel("网咖");
-    s = TalkTo("游戏大佬");
-    ASSERT_TRUE(Has(s, "来一局")) << s;
-    s = Choose("来一局", {7});
+    s = TalkAndChoose("游戏大佬", "来一局", {}, {7});
     EXPECT_EQ(store->游戏大佬交互次数, 1);
-    s = TalkTo("网瘾少女", {2});
-    ASSERT_TRUE(Has(s, "交谈")) << s;
-    s = Choose("交谈", {2});
+    s = TalkAndChoose("网瘾少女", "交谈", {2}, {2});
     s = Do("t 网咖常客");
     EXPECT_FALSE(Open("WINDOWS_2")) << s;
 
     // The old home: the pool, the farmer, the sketching student.
     s = Travel("老家旧宅");
-    s = TalkTo("水池");
-    ASSERT_TRUE(Has(s, "清洗")) << s;
-    s = Choose("清洗");
+    s = TalkAndChoose("水池", "清洗");
     EXPECT_EQ(store->PoolCleanTimes, 1);
-    s = TalkTo("歇脚的农民");
-    ASSERT_TRUE(Has(s, "闲聊")) << s;
-    s = Choose("闲聊", {4});
+    s = TalkAndChoose("歇脚的农民", "闲聊", {}, {4});
     EXPECT_EQ(store->旧宅农民聊天次数, 1);
-    s = TalkTo("写生的学生");
-    ASSERT_TRUE(Has(s, "搭话")) << s;
-    s = Choose("搭话", {2});
+    s = TalkAndChoose("写生的学生", "搭话", {}, {2});
     EXPECT_EQ(store->写生学生交互次数, 1);
 
     // The high school: the model student.
     s = Travel("高中");
-    s = TalkTo("三好学生");
-    ASSERT_TRUE(Has(s, "Diss他")) << s;
-    s = Choose("Diss他", {5});
+    s = TalkAndChoose("三好学生", "Diss他", {}, {5});
     EXPECT_EQ(store->三好学生交互次数, 1);
 
     // The government centre: the four passers-by, the administrator, a customer.

@@ -9,6 +9,7 @@
 #include "game/core/RoundManager.h"
 #include "game/core/ValueManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "HostScenario.h"
 #include "StoryTalk.h"
 
 namespace {
@@ -25,32 +26,9 @@ int Number(const std::string& screen, const std::string& label) {
 // The first playable loop through the host, as a player would type it: a new game, a night's
 // sleep with its summaries, ten rounds over a month end, a trip on the town map and back, quit,
 // and a continued game that comes back where the last round began.
-class TownLoopScenarioTest : public ::testing::Test {
+class TownLoopScenarioTest : public HostScenario {
 protected:
-    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-loop"); }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    host::Session& Start() {
-        session_.reset();
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = 11;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        EXPECT_TRUE(session_->Start(&error)) << error;
-        return *session_;
-    }
-    // Runs a command and returns the screen it leads to.
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
+    TownLoopScenarioTest() : HostScenario("county-town-loop", 11) {}
     // Goes to bed and through the night summary and the round statistics into the next round.
     std::string SleepThroughTheNight() {
         CloseRoundStartWindows(session_->Screen());  // a round's story talk is read first
@@ -77,9 +55,6 @@ protected:
         }
         return s;
     }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
 };
 
 TEST_F(TownLoopScenarioTest, NewGameSleepTenRoundsTripAndContinue) {

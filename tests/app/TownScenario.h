@@ -10,45 +10,19 @@
 #include <string>
 #include <string_view>
 
+#include "HostScenario.h"
 #include "StoryTalk.h"
-#include "app/Screen.h"
-#include "app/Session.h"
 #include "engine/Engine.h"
 #include "game/core/ValueManager.h"
 #include "game/town/MapsSwitchManager.h"
 
-class TownScenario : public ::testing::Test {
+class TownScenario : public HostScenario {
 protected:
-    TownScenario(std::string dirTag, unsigned seed) : dirTag_(std::move(dirTag)), seed_(seed) {}
+    TownScenario(std::string dirTag, unsigned seed) : HostScenario(std::move(dirTag), seed) {}
 
     void SetUp() override {
-        dataDir_ = host::MakeFreshDataDir(dirTag_);
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = seed_;
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
-    }
-    void TearDown() override {
-        session_.reset();
-        engine::Random::ClearScript();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
-    // A new game from the title screen, with round 1's story talk read through; returns the screen.
-    std::string NewGame() {
-        const std::string s = Do("p 新游戏");
-        EXPECT_EQ(session_->Capture().sceneName, "MainScene") << s;
-        story_talk::ReadThrough(*session_);
-        return session_->Screen();
+        HostScenario::SetUp();
+        Start();
     }
     std::string ReadTalk(std::string s) {
         for (int i = 0; i < 12 && Open("WINDOWS_1"); ++i) s = Do("p Btn_Next");
@@ -98,6 +72,17 @@ protected:
         engine::Random::ClearScript();
         return Open("WINDOWS_2") ? s : CloseWindows(s);
     }
+    // Touches a person and presses `option` of theirs once it is offered; returns the screen after.
+    std::string TalkAndChoose(const std::string& name, const std::string& option,
+                              std::initializer_list<double> talkDraws = {},
+                              std::initializer_list<double> chooseDraws = {}) {
+        const std::string s = TalkTo(name, talkDraws);
+        if (s.find(option) == std::string::npos) {
+            ADD_FAILURE() << name << " 没有选项 " << option << "\n" << s;
+            return s;
+        }
+        return Choose(option, chooseDraws);
+    }
     // Goes home if need be, sleeps in the bed into the next round and reads its story talk through.
     void SleepIntoNextRound() {
         if (!MapsSwitchManager::Instance()->Home->activeSelf()) Travel("家");
@@ -116,11 +101,4 @@ protected:
         engine::Random::ClearScript();
         return CloseWindows(s);
     }
-
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
-
-private:
-    std::string dirTag_;
-    unsigned seed_;
 };

@@ -1,3 +1,4 @@
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "engine/Audio.h"
 #include "game/careers/ComputerPanelManager.h"
@@ -82,13 +83,7 @@ protected:
         return t.empty() ? std::string() : t.back();
     }
     std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        GameObject* container = GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     void Press(GameObject* entry) { ASSERT_TRUE(entry->GetComponent<engine::Button>()->Press()); }
     void OpenChat() {

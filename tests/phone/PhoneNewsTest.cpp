@@ -1,3 +1,4 @@
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "game/core/A1_ScriptManager.h"
 #include "game/core/CoreBuilder.h"
@@ -71,13 +72,7 @@ protected:
         return n;
     }
     std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        GameObject* container = GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     bool SignUpShown() { return phone->Btn_NewsDetails_Btn1->gameObject()->activeSelf(); }
     void OpenNewsScreen() {

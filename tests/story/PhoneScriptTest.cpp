@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "game/core/DelayedExecutionManager.h"
 #include "game/core/GlobalPromptManagger.h"
@@ -99,13 +100,17 @@ protected:
     PhoneManager* phone = nullptr;
     double now = 0;
 
-    void Load() {
+    // The scene at round 9 with its story director running, no friend added yet.
+    void LoadScene() {
         LoadMainScene(true);
         story = Story::Instance();
         story->PlotStartJuder = true;
         story->事件判定器是否已初始化 = 1;
         RoundManager::Instance()->Round = 9;
         Frames(1);
+    }
+    void Load() {
+        LoadScene();
         Seconds(1);
         phone = PhoneManager::Instance();
         phone->ChatFriend_Hetongxue = phone->AddNewFriend("何同学", "何同学好友列表消息绿点",
@@ -117,6 +122,30 @@ protected:
     static bool Shown(const engine::Ref<GameObject>& o) { return o && o->activeInHierarchy(); }
     static bool Own(const engine::Ref<GameObject>& o) { return o && o->activeSelf(); }
 
+    // The reply buttons shown on the scripted friends' panels, panel by panel.
+    struct ShownReply {
+        std::string friendName, slot, label;
+        engine::Button* button;
+    };
+    std::vector<ShownReply> ShownReplies() const {
+        const std::pair<const char*, engine::Ref<GameObject> PhoneManager::*> panels[] = {
+            {"老妈", &PhoneManager::ChatMessagePanel_Mother},
+            {"老哥", &PhoneManager::ChatMessagePanel_Brother},
+            {"前同事阿华", &PhoneManager::ChatMessagePanel_aHua},
+            {"何同学", &PhoneManager::ChatMessagePanel_Hetongxue}};
+        std::vector<ShownReply> out;
+        for (const auto& [name, field] : panels) {
+            GameObject* panel = (phone->*field).get();
+            for (int i = 1; i <= 4 && panel; ++i) {
+                const std::string slot = "Button" + std::to_string(i);
+                GameObject* b = PhoneManager::FindDeepChild(panel, slot);
+                if (!b || !b->activeSelf()) continue;
+                auto* label = b->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>();
+                out.push_back({name, slot, label ? label->text : "", b->GetComponent<engine::Button>()});
+            }
+        }
+        return out;
+    }
     // What the chat shows, to compare frame by frame.
     struct Seen {
         size_t lines = 0;
@@ -128,20 +157,7 @@ protected:
     Seen Look() const {
         Seen s;
         s.lines = phone->微信对话DataListT.size();
-        const std::pair<const char*, engine::Ref<GameObject> PhoneManager::*> panels[] = {
-            {"老妈", &PhoneManager::ChatMessagePanel_Mother},
-            {"老哥", &PhoneManager::ChatMessagePanel_Brother},
-            {"前同事阿华", &PhoneManager::ChatMessagePanel_aHua},
-            {"何同学", &PhoneManager::ChatMessagePanel_Hetongxue}};
-        for (const auto& [name, field] : panels) {
-            GameObject* panel = (phone->*field).get();
-            for (int i = 1; i <= 4 && panel; ++i) {
-                GameObject* b = PhoneManager::FindDeepChild(panel, "Button" + std::to_string(i));
-                if (!b || !b->activeSelf()) continue;
-                auto* label = b->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>();
-                s.buttons[std::string(name) + "/Button" + std::to_string(i)] = label ? label->text : "";
-            }
-        }
+        for (const ShownReply& r : ShownReplies()) s.buttons[r.friendName + "/" + r.slot] = r.label;
         s.covered = Own(phone->Dialog_PhoneBackBtnInteraction) && Own(phone->Dialog_ChatBackBtnInteraction);
         s.phoneOpen = Shown(Ui_Manager::Instance()->WINDOWS_4_Phone);
         DialogManager* dm = DialogManager::Instance();
@@ -149,9 +165,8 @@ protected:
         if (s.talk) s.talkLine = dm->WINDOWS1_DialogText->text;
         s.valueWindow = Shown(Ui_Manager::Instance()->WINDOWS_2_Return);
         s.cash = ValueManager::Instance()->currentA1Value;
-        if (GameObject* prompts = GameObject::Find("GlobalPrompt"))
-            for (auto* t : prompts->GetComponentsInChildren<engine::Text>(false))
-                if (!t->text.empty()) s.toast = t->text;
+        for (const std::string& t : ToastTexts())
+            if (!t.empty()) s.toast = t;
         return s;
     }
     std::string Stamp() const {
@@ -188,21 +203,8 @@ protected:
     }
     // The shown reply whose label holds `part`, with its friend's name.
     std::pair<engine::Button*, std::string> Reply(const std::string& part) {
-        const std::pair<const char*, engine::Ref<GameObject> PhoneManager::*> panels[] = {
-            {"老妈", &PhoneManager::ChatMessagePanel_Mother},
-            {"老哥", &PhoneManager::ChatMessagePanel_Brother},
-            {"前同事阿华", &PhoneManager::ChatMessagePanel_aHua},
-            {"何同学", &PhoneManager::ChatMessagePanel_Hetongxue}};
-        for (const auto& [name, field] : panels) {
-            GameObject* panel = (phone->*field).get();
-            for (int i = 1; i <= 4 && panel; ++i) {
-                GameObject* b = PhoneManager::FindDeepChild(panel, "Button" + std::to_string(i));
-                if (!b || !b->activeSelf()) continue;
-                auto* label = b->transform().GetChild(0)->gameObject()->GetComponent<engine::Text>();
-                if (label && label->text.find(part) != std::string::npos)
-                    return {b->GetComponent<engine::Button>(), name};
-            }
-        }
+        for (const ShownReply& r : ShownReplies())
+            if (r.label.find(part) != std::string::npos) return {r.button, r.friendName};
         return {nullptr, ""};
     }
     // Plays a path: each reply is pressed a second after it shows; the transcript ends once
@@ -366,12 +368,7 @@ TEST_F(PhoneScriptTest, AReplyTappedTwiceRunsOnce) {
 
 // A message from 何同学 needs him among the friends: without his chat nothing starts.
 TEST_F(PhoneScriptTest, GoodNewsWithoutHisChatDoesNotStart) {
-    LoadMainScene(true);
-    story = Story::Instance();
-    story->PlotStartJuder = true;
-    story->事件判定器是否已初始化 = 1;
-    RoundManager::Instance()->Round = 9;
-    Frames(1);
+    LoadScene();
     EXPECT_FALSE(story->开始剧本对话("何同学喜讯对话"));
     EXPECT_TRUE(engine::Log::Contains("何同学还不是好友"));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "game/core/TaskManager.h"
 #include "game/core/Ui_Manager.h"
@@ -48,13 +49,7 @@ protected:
     }
 
     std::vector<std::string> Toasts() {
-        std::vector<std::string> out;
-        GameObject* container = GameObject::Find("GlobalPrompt");
-        if (!container) return out;
-        for (const auto& child : container->children())
-            if (child->activeSelf())
-                if (auto* t = child->GetComponentInChildren<engine::Text>()) out.push_back(t->text);
-        return out;
+        return ToastTexts();
     }
     // Toasts appear a moment after the call; this lets them come up and go away again.
     std::vector<std::string> ToastsNow() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
@@ -64,11 +65,7 @@ protected:
     }
     bool ToastShown(const std::string& text) {
         Frames(2);
-        engine::GameObject* container = engine::GameObject::Find("GlobalPrompt");
-        if (!container) return false;
-        for (auto* t : container->GetComponentsInChildren<engine::Text>(true))
-            if (t->text == text && t->gameObject()->activeInHierarchy()) return true;
-        return false;
+        return ToastSays(text);
     }
     static bool HasTask(const std::string& id) {
         for (const auto& t : TaskManager::Instance()->任务信息和回合数数据ListT)

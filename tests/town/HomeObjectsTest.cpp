@@ -1,3 +1,4 @@
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -31,11 +32,7 @@ protected:
     }
     bool ToastShown(const std::string& text) {
         Frames(2);
-        GameObject* container = GameObject::Find("GlobalPrompt");
-        if (!container) return false;
-        for (auto* t : container->GetComponentsInChildren<engine::Text>(true))
-            if (t->text == text && t->gameObject()->activeInHierarchy()) return true;
-        return false;
+        return ToastSays(text);
     }
     bool OptionsOpen() const { return store->WINDOWS_2->activeSelf(); }
     std::string Title(int i) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/DataManager.h"
@@ -89,11 +90,7 @@ protected:
     // --- Toasts ---
     bool ToastShown(const std::string& text) {
         Frames(2);
-        engine::GameObject* container = engine::GameObject::Find("GlobalPrompt");
-        if (!container) return false;
-        for (auto* t : container->GetComponentsInChildren<engine::Text>(true))
-            if (t->text == text && t->gameObject()->activeInHierarchy()) return true;
-        return false;
+        return ToastSays(text);
     }
 
     // --- Progress ---
