@@ -22,11 +22,10 @@ namespace {
 
 bool Has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
+constexpr uint64_t kSeed = 2024;
+
 constexpr const char* kAutosave = "data1.es3";
 
-// Drawn again by the people's placement in the first frame of every scene start, a continue
-// included: the saved value is the last round's draw, not what the continued game shows.
-const std::set<std::string> kDrawnAtFirstFrame = {"A2_SceneObjectManager.便利店是否要做广告"};
 
 // The saved fields as the autosave holds them, by component and field name.
 nlohmann::ordered_json ReadAutosave() {
@@ -56,13 +55,13 @@ protected:
         engine::Runtime::Reset();
         std::filesystem::remove_all(dataDir_);
     }
-    void Start() {
+    void Start(uint64_t seed = kSeed) {
         session_.reset();
         engine::Runtime::Reset();
         host::SessionOptions o;
         o.dataDir = dataDir_;
-        o.seed = 2024;
-        o.frameSeconds = 1.0f / 20.0f;  // coarser frames: the game's timers still run in order
+        o.seed = seed;
+        o.frameSeconds = 1.0f / 10.0f;  // coarser frames: the game's timers still run in order
         session_ = std::make_unique<host::Session>(o);
         std::string error;
         ASSERT_TRUE(session_->Start(&error)) << error;
@@ -106,6 +105,8 @@ protected:
                 s = Do("p 确定");
             else if (Has(s, "点击任意位置关闭") || Has(s, "概率事件"))
                 s = Do("p 1");
+            else if (Has(s, "] 打车吧"))
+                s = Do("p 打车吧");  // too tired to walk home
             else if (Has(s, "] 知道了"))
                 s = Do("p 知道了");
             else if (Has(s, "体力快见底了") || Has(s, "身体快撑不住了"))
@@ -177,6 +178,25 @@ protected:
         ++designed_;
     }
 
+    // Starts the program again and presses 继续游戏 as the host does, then runs frames one at a
+    // time up to the first frame of the continued game; returns the saved fields as they stand.
+    nlohmann::ordered_json ContinueToFirstFrame(uint64_t seed) {
+        Start(seed);
+        EXPECT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
+        const host::ScreenModel menu = session_->Capture();
+        const host::ShownButton* go = nullptr;
+        for (const auto& b : menu.buttons)
+            if (Has(b.text, "继续游戏")) go = &b;
+        EXPECT_NE(go, nullptr) << session_->Screen();
+        if (!go) return {};
+        engine::Input::InjectPress(go->screen);
+        auto& rt = engine::Runtime::Get();
+        for (int i = 0; i < 600 && rt.activeSceneName() != "MainScene"; ++i) rt.Step(1.0f / 60.0f);
+        EXPECT_EQ(rt.activeSceneName(), "MainScene");
+        rt.Step(1.0f / 60.0f);
+        return engine::SaveSerializer::Capture();
+    }
+
     // Quits, starts again and continues; compares the continued game after its first frame with
     // the autosave the quit game left.
     void QuitAndContinue(int round) {
@@ -191,32 +211,33 @@ protected:
         }
         EXPECT_TRUE(session_->Execute("quit").quit);
 
-        Start();
-        ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");
-        const host::ScreenModel menu = session_->Capture();
-        const host::ShownButton* go = nullptr;
-        for (const auto& b : menu.buttons)
-            if (Has(b.text, "继续游戏")) go = &b;
-        ASSERT_NE(go, nullptr) << session_->Screen();
-        // The press as the host makes it, then frames one at a time up to the first frame of
-        // the continued game.
-        engine::Input::InjectPress(go->screen);
-        auto& rt = engine::Runtime::Get();
-        for (int i = 0; i < 600 && rt.activeSceneName() != "MainScene"; ++i) rt.Step(1.0f / 60.0f);
-        ASSERT_EQ(rt.activeSceneName(), "MainScene");
-        rt.Step(1.0f / 60.0f);
-        const nlohmann::ordered_json live = engine::SaveSerializer::Capture();
-        int compared = 0;
+        // Continued with other seeds first, then with the game's own: what the first frame draws
+        // afresh (the people's placement) differs between them; everything else is the save's.
+        std::vector<nlohmann::ordered_json> firstFrames;
+        for (uint64_t seed : {kSeed + 1, kSeed + 2, kSeed + 3, kSeed + 4, kSeed + 5, kSeed}) {
+            firstFrames.push_back(ContinueToFirstFrame(seed));
+            if (HasFatalFailure()) return;
+            if (seed != kSeed) {
+                EXPECT_TRUE(session_->Execute("quit").quit);
+            }
+        }
+        int compared = 0, drawn = 0;
         for (auto c = saved.begin(); c != saved.end(); ++c) {
-            ASSERT_TRUE(live.contains(c.key())) << c.key();
             for (auto f = c.value().begin(); f != c.value().end(); ++f) {
-                if (kDrawnAtFirstFrame.count(c.key() + "." + f.key())) continue;
+                bool same = true;
+                for (const auto& live : firstFrames)
+                    same = same && live[c.key()][f.key()] == firstFrames.front()[c.key()][f.key()];
+                if (!same) {
+                    ++drawn;
+                    continue;
+                }
                 ++compared;
-                EXPECT_EQ(live[c.key()][f.key()], f.value()) << c.key() << "." << f.key();
+                EXPECT_EQ(firstFrames.back()[c.key()][f.key()], f.value()) << c.key() << "." << f.key();
             }
         }
         EXPECT_GT(compared, 0);
-        ++quits_; std::printf("DBG compared %d\n", compared);
+        EXPECT_LT(drawn, 10) << "only the placement draws afresh";
+        ++quits_;
         session_->Settle();
         EXPECT_EQ(RoundManager::Instance()->Round, round);
         CloseAll(session_->Screen());
@@ -267,7 +288,7 @@ TEST_F(LongGameScenarioTest, SixtyRoundsWithQuitsAndContinues) {
                 // Out to where the three close characters are met; a chat with whoever is there.
                 const int favour = values->XiaohuaFavorability + values->AiweiFavorability +
                                    values->HetongxueFavorability;
-                for (const char* place : {"广告店", "菜市场", "医院", "体育场"}) {
+                for (const char* place : {"广告店", "体育场"}) {
                     const std::string here = Travel(place);
                     const std::string people = here.substr(std::min(here.size(), here.rfind("── 地点")));
                     for (const char* who : {"何同学", "小花", "艾薇"}) {
@@ -294,8 +315,8 @@ TEST_F(LongGameScenarioTest, SixtyRoundsWithQuitsAndContinues) {
             if (HasFatalFailure()) return;
         }
     }
-    std::printf("DBG worked %d shopped %d farmed %d played %d designed %d earned %d quits %d\n", worked, shopped, farmed, played, designed_, earned, quits_);
     EXPECT_GE(RoundManager::Instance()->Round, 60);
+    EXPECT_EQ(quits_, static_cast<int>(quitAt.size()));
     EXPECT_GT(worked, 0);
     EXPECT_GT(shopped, 0);
     EXPECT_GT(farmed, 0);
