@@ -79,7 +79,7 @@ protected:
     }
     bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Reads talk, closes result cards, value windows and hints, answers a tree's choice with its
-    // first option.
+    // first option and a chat on the phone with its first reply.
     std::string CloseAll(std::string s) {
         for (int i = 0; i < 40; ++i) {
             std::smatch next;
@@ -105,7 +105,14 @@ protected:
                 s = Do("p 确定");
             else if (Has(s, "点击任意位置关闭") || Has(s, "概率事件"))
                 s = Do("p 1");
-            else if (Has(s, "] 打车吧"))
+            else if (Open("WINDOWS_4_Phone") || story_talk::Unread("老妈") || story_talk::Unread("老哥")) {
+                // A chat opened the phone or waits on it: answer it as it asks, read what follows,
+                // put the phone away.
+                const bool opened = Open("WINDOWS_4_Phone");
+                if (story_talk::AnswerStoryChats(*session_) == 0 && !opened) break;
+                if (Open("WINDOWS_4_Phone")) Do("p 收起手机");
+                s = session_->Screen();
+            } else if (Has(s, "] 打车吧"))
                 s = Do("p 打车吧");  // too tired to walk home
             else if (Has(s, "] 知道了"))
                 s = Do("p 知道了");
@@ -145,9 +152,20 @@ protected:
     }
     void Sleep() {
         Travel("家");
-        std::string s = CloseAll(Try("t NPC_Bed"));
-        ASSERT_TRUE(Has(s, "睡觉")) << s;
-        Do("w 0.5");
+        // A notice (the health warning, an illness card) may come up over the bed's menu: close
+        // it and touch the bed again.
+        const auto bedShown = [this] {
+            for (const auto& b : session_->Capture().buttons)
+                if (Has(b.text, "睡觉")) return true;
+            return false;
+        };
+        for (int touch = 0; touch < 4; ++touch) {
+            CloseAll(session_->Screen());
+            Try("t NPC_Bed");
+            Try("w 0.5");
+            if (bedShown()) break;
+        }
+        ASSERT_TRUE(bedShown()) << session_->Screen();
         Do("p 睡觉");
         Try("p 下一步");
         Try("p 进入下一回合");
