@@ -60,11 +60,13 @@ std::string LastScreen(const std::string& name) {
         o.seed = SeedOf(script);
         o.columns = 80;
         o.frameSeconds = 1.0f / 10.0f;  // coarser frames: the game's timers still run in order
+        o.strict = true;                // a command that no longer fits stops the script there
         host::Session session(o);
         std::string error;
         EXPECT_TRUE(session.Start(&error)) << error;
         const host::ScriptRun run = session.RunScript(script);
-        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.exitStatus, 0) << name << " stopped on a bad command:\n"
+                                     << (run.screens.empty() ? std::string() : run.screens.back());
         if (!run.screens.empty()) last = run.screens.back();
     }
     engine::Runtime::Reset();

@@ -116,8 +116,6 @@ protected:
                 s = Do("p 打车吧");  // too tired to walk home
             else if (Has(s, "] 知道了"))
                 s = Do("p 知道了");
-            else if (Has(s, "体力快见底了") || Has(s, "身体快撑不住了"))
-                s = Do("w 3");
             else
                 break;
             s = Try("w 0.5");
