@@ -91,39 +91,80 @@ TEST_P(EndingScenariosTest, ScriptEndsOnItsExpectedScreen) {
 INSTANTIATE_TEST_SUITE_P(Endings, EndingScenariosTest, ::testing::ValuesIn(Scripts()),
                          [](const auto& info) { return info.param; });
 
-// Every ending the game's ending texts name, each ranked outcome of the standard ending, and each
-// partner's family paragraph must be the last screen of some script. What the host cannot reach
-// yet is named below with its reason and must really be missing.
+// Text with its blanks and line breaks taken out: the screen wraps long lines at its width.
+std::string Unwrapped(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n' && c != '\r') out += c;
+    return out;
+}
+
+// The line of a family paragraph that names the partner: the opening lines are shared.
+std::string PartnerLine(const nlohmann::json& row) {
+    const std::string partner = row["partner"];
+    std::istringstream lines(row["text"].get<std::string>());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(partner) != std::string::npos) return line;
+    return row["text"];
+}
+
+// The standard ending's outcomes no script reaches yet. Each one is reached only through marriage
+// or sworn friendship, after the partner's whole story and at least 50000 in cash or a house and
+// a car. Take an entry out when a script in endings/ ends on it.
+const std::set<std::string> kNotReachedYet = {
+    "顶级网红设计大V【UR级】",
+    "知名设计师【SSR级】",
+    "平凡设计师【SR级】",
+    "虚假的设计师【R级】",
+    "最可爱的人【UR级】",
+    "办公室顶梁柱【SSR级】",
+    "铁饭碗【SR级】",
+    "活着【R级】",
+    "耕耘泰斗【UR级】",
+    "农业大户【SSR级】",
+    "劳动光荣，自给自足【SR级】",
+    "俺是耕田滴【R级】",
+    "family:小花:1",
+    "family:小花:2",
+    "family:艾薇:1",
+    "family:艾薇:2",
+    "family:何同学:0",
+};
+
+// Every ending the game's ending texts name (the two special ones, each ranked outcome of the
+// standard ending, each family paragraph) is the last screen of some script, or is named above as
+// not reached yet; what is named there must be a real ending that no script reaches.
 TEST(EndingCoverageTest, EveryEndingHasAScript) {
     const auto texts = nlohmann::json::parse(ReadAll(fs::path(COUNTY_TOWN_SOURCE_DIR) / "assets/story/endings.json"));
-    std::vector<std::string> endings = {texts["health"]["name"], texts["bankruptcy"]["name"]};
-    for (const auto& career : texts["careers"])
-        for (const auto& tier : career["tiers"]) endings.push_back(tier["title"]);
-    std::set<std::string> partners;
-    for (const auto& row : texts["family"]) partners.insert(row["partner"].get<std::string>());
-    ASSERT_GT(endings.size(), 2u);
-    ASSERT_FALSE(partners.empty());
-
     std::string screens;
     for (const auto& name : Scripts()) screens += ReadAll(kDir / (name + ".last.txt"));
+    const std::string shown = Unwrapped(screens);
 
-    // The standard ending is reached only through marriage or sworn friendship, each of which
-    // asks for at least 50000 in cash or a house and a car besides the whole story of the
-    // partner: no script plays that far yet.
-    const bool standardReached = screens.find("触发条件: 标准通关") != std::string::npos;
-    std::vector<std::string> missing;
-    for (const auto& e : endings)
-        if (screens.find("【" + e + "】") == std::string::npos) missing.push_back(e);
-    for (const auto& p : partners)
-        if (!standardReached) missing.push_back("family:" + p);
+    // Each ending with what its last screen shows of it.
+    std::map<std::string, std::string> endings;
+    for (const char* special : {"health", "bankruptcy"}) {
+        const std::string name = texts[special]["name"];
+        endings[name] = "【" + name + "】";
+    }
+    for (const auto& career : texts["careers"])
+        for (const auto& tier : career["tiers"])
+            endings[tier["title"]] = "【" + tier["title"].get<std::string>() + "】";
+    for (const auto& row : texts["family"])
+        endings["family:" + row["partner"].get<std::string>() + ":" + std::to_string(row["condition"].get<int>())] =
+            PartnerLine(row);
+    ASSERT_GE(endings.size(), kNotReachedYet.size() + 2);
 
-    std::set<std::string> notYet;
-    for (size_t i = 2; i < endings.size(); ++i) notYet.insert(endings[i]);
-    for (const auto& p : partners) notYet.insert("family:" + p);
-    for (const auto& m : missing) EXPECT_TRUE(notYet.count(m)) << "no script ends in " << m;
+    for (const auto& [ending, mark] : endings) {
+        const bool reached = shown.find(Unwrapped(mark)) != std::string::npos;
+        if (kNotReachedYet.count(ending))
+            EXPECT_FALSE(reached) << ending << " is reached now: take it out of kNotReachedYet";
+        else
+            EXPECT_TRUE(reached) << "no script in tests/app/endings ends on " << ending;
+    }
+    for (const auto& name : kNotReachedYet) EXPECT_TRUE(endings.count(name)) << name << " is no ending the game has";
     // The two special endings always have their scripts.
-    EXPECT_NE(screens.find("【" + endings[0] + "】"), std::string::npos);
-    EXPECT_NE(screens.find("【" + endings[1] + "】"), std::string::npos);
+    EXPECT_FALSE(kNotReachedYet.count(texts["health"]["name"]));
+    EXPECT_FALSE(kNotReachedYet.count(texts["bankruptcy"]["name"]));
 }
 
 }  // namespace
