@@ -12,8 +12,9 @@ namespace {
 
 // A parallel chat fetches its rows in one walk down the table and plays them by consecutive ids, so a
 // chain it plays must stand in ascending table order, each row's next id must be its own id + 1 (up
-// to the final end row), and every row must be reachable from the start through the play order, the
-// replies (an option's id + 1) and the next options.
+// to the final end row, whose next is the start again: every step fetches anew from there), and
+// every row must be reachable from the start through the play order, the replies (an option's id + 1)
+// and the next options.
 struct Row {
     bool isEnd = false;
     int id = 0, next = 0, index = 0;
@@ -51,6 +52,10 @@ std::vector<std::string> LayoutFaults(const Rows& rows, int start) {
         chain.insert(at);
         if (r.next != at + 1) {
             if (!r.isEnd) faults.push_back(std::to_string(at) + " 的下一行不是 " + std::to_string(at + 1));
+            // Each later step fetches again from where the last fetch stopped: the end row leads
+            // back to the start, or the chat never gets past its first line.
+            if (r.isEnd && r.next != start)
+                faults.push_back("结束行 " + std::to_string(at) + " 的下一行不是开头 " + std::to_string(start));
             break;
         }
         at = r.next;
@@ -97,6 +102,8 @@ TEST(ParallelChatContentTest, TheLayoutRuleCatchesWhatAFetchWouldMiss) {
          "R,小花,a,800001,800002,,,,\nR.END,不显示,,800002,800003,,,,\nR,小花,b,800003,800004,,,,\n"
          "R.END,不显示,,800004,0,,,,\n"},
         {"a missing row", "R,小花,a,800001,800002,,,,\n"},
+        {"an end row that does not lead back to the start",
+         "R,小花,a,800001,800002,,,,\nR,你（生成按钮）btn1,b,800002,800003,,,,\nR.END,不显示,,800003,0,,,,\n"},
     };
     for (const auto& b : bad) EXPECT_FALSE(LayoutFaults(Parse(b.table), 800001).empty()) << b.what;
 }

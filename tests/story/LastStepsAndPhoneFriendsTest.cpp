@@ -322,4 +322,36 @@ TEST_F(LastStepsTest, RandomMessagesNeedTheCharacterAtThePlace) {
     EXPECT_EQ(Newest(phone->ChatMessagePanel_AiWei.get()), "我在体育场跑步，今天的晚霞特别好看。");
 }
 
+// A random message waits for the player's reply; answered, it plays to its end, gives its liking
+// and brings the daily buttons (and with them the confession) back.
+TEST_F(LastStepsTest, ARandomMessageOffersItsReplyAndPlaysToItsEnd) {
+    Change("XiaohuaF", 5);
+    ReadToEnd();
+    Seconds(5);
+    GameObject* panel = phone->ChatMessagePanel_Xiaohua.get();
+    ASSERT_TRUE(panel);
+    ui->Show_WINDOWS_4_Phone();
+    phone->ChatPanel->SetActive(true);
+    ASSERT_TRUE(phone->ChatFriend_Xiaohua->GetComponent<engine::Button>()->Press());
+    ASSERT_TRUE(PanelButton(panel, "Button1")->Press());  // her first message
+    Seconds(2);
+    ASSERT_TRUE(phone->BoolChatXiaohuaDailyBtnShow);
+
+    engine::Random::Script({0});
+    rel->微信好友随机主动发微信消息给你();
+    Seconds(3.5);
+    EXPECT_EQ(Newest(panel), "二狗，今天地里摘了一筐黄瓜，要不要给你送点？");
+    EXPECT_FALSE(phone->BoolChatXiaohuaDailyBtnShow);
+    Seconds(10);
+    engine::Button* reply = PanelButton(panel, "Button1");
+    ASSERT_TRUE(reply->gameObject()->activeSelf()) << "the reply is offered";
+    EXPECT_EQ(ChildText(reply->gameObject(), 0), "点击回复:  好啊，正好没菜了");
+    const int before = vm->XiaohuaFavorability;
+    ASSERT_TRUE(reply->Press());
+    Seconds(10);
+    EXPECT_EQ(Newest(panel), "那你明天来我家拿，顺便帮我搬筐。");
+    EXPECT_TRUE(phone->BoolChatXiaohuaDailyBtnShow);
+    EXPECT_EQ(vm->XiaohuaFavorability, before + 1);
+}
+
 }  // namespace
