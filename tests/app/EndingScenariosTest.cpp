@@ -123,8 +123,6 @@ const std::set<std::string> kNotReachedYet = {
     "耕耘泰斗【UR级】",
     "农业大户【SSR级】",
     "劳动光荣，自给自足【SR级】",
-    "俺是耕田滴【R级】",
-    "family:小花:1",
     "family:小花:2",
     "family:艾薇:1",
     "family:艾薇:2",
