@@ -78,6 +78,9 @@ inline std::vector<std::string> LiteralsInBraces(const std::string& code, size_t
 inline std::vector<std::string> Resolve(const std::string& code, const std::string& arg) {
     if (auto v = LiteralValue(arg)) return {*v};
     std::smatch m;
+    // A choice between two literals: either.
+    static const std::regex choice(R"re(^[^?]*\?\s*("[^"\\]*"|-?\d+)\s*:\s*("[^"\\]*"|-?\d+)$)re");
+    if (std::regex_match(arg, m, choice)) return {*LiteralValue(m[1].str()), *LiteralValue(m[2].str())};
     // An element of an array: any of its entries.
     if (std::regex_match(arg, m, std::regex(R"re(^([A-Za-z_][A-Za-z0-9_]*)\s*\[.*\]$)re"))) {
         const std::regex array("\\b" + m[1].str() + R"re(\s*\[[^\]]*\]\s*=\s*\{)re");
@@ -109,7 +112,7 @@ struct Named {
 inline std::vector<Named> NamedBy(const std::filesystem::path& root, const std::string& operation,
                                   const std::string& folder = "game") {
     std::vector<Named> out;
-    for (const auto& [file, code] : Sources(root, folder)) {
+    for (const auto& [file, code] : CachedSources(root, folder)) {
         for (size_t at = code.find(operation); at != std::string::npos; at = code.find(operation, at + 1)) {
             if (at > 0 && (IdentChar(code[at - 1]) || static_cast<unsigned char>(code[at - 1]) >= 0x80))
                 continue;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,33 +27,47 @@ inline std::string StripComments(const std::string& src) {
         const char n = i + 1 < out.size() ? out[i + 1] : '\0';
         switch (st) {
             case Code:
-                if (c == '/' && n == '/') st = Line, out[i] = ' ';
-                else if (c == '/' && n == '*') st = Block, out[i] = ' ', out[++i] = ' ';
-                else if (c == '"') st = Str;
-                else if (c == '\'') st = Chr;
+                if (c == '/' && n == '/')
+                    st = Line, out[i] = ' ';
+                else if (c == '/' && n == '*')
+                    st = Block, out[i] = ' ', out[++i] = ' ';
+                else if (c == '"')
+                    st = Str;
+                else if (c == '\'')
+                    st = Chr;
                 break;
             case Line:
-                if (c == '\n') st = Code;
-                else out[i] = ' ';
+                if (c == '\n')
+                    st = Code;
+                else
+                    out[i] = ' ';
                 break;
             case Block:
-                if (c == '*' && n == '/') st = Code, out[i] = ' ', out[++i] = ' ';
-                else if (c != '\n') out[i] = ' ';
+                if (c == '*' && n == '/')
+                    st = Code, out[i] = ' ', out[++i] = ' ';
+                else if (c != '\n')
+                    out[i] = ' ';
                 break;
             case Str:
-                if (c == '\\') ++i;
-                else if (c == '"') st = Code;
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    st = Code;
                 break;
             case Chr:
-                if (c == '\\') ++i;
-                else if (c == '\'') st = Code;
+                if (c == '\\')
+                    ++i;
+                else if (c == '\'')
+                    st = Code;
                 break;
         }
     }
     return out;
 }
 
-inline bool IdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+inline bool IdentChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 inline int LineOf(const std::string& text, size_t pos) {
     int line = 1;
@@ -83,7 +98,8 @@ inline std::vector<int> RowIndexWrites(const std::string& code) {
         size_t i = at + name.size();
         while (i < code.size() && (IdentChar(code[i]) || static_cast<unsigned char>(code[i]) >= 0x80)) ++i;
         while (i < code.size() && (code[i] == ' ' || code[i] == '\t')) ++i;
-        const bool assigns = i < code.size() && code[i] == '=' && (i + 1 >= code.size() || code[i + 1] != '=');
+        const bool assigns =
+            i < code.size() && code[i] == '=' && (i + 1 >= code.size() || code[i + 1] != '=');
         const bool compound = i + 1 < code.size() && std::string("+-*/").find(code[i]) != std::string::npos &&
                               code[i + 1] == '=';
         if (assigns || compound) out.push_back(LineOf(code, at));
@@ -105,9 +121,20 @@ inline std::vector<std::pair<std::string, std::string>> Sources(const std::files
     for (const auto& e : std::filesystem::recursive_directory_iterator(root / folder)) {
         const auto ext = e.path().extension();
         if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-        out.emplace_back(std::filesystem::relative(e.path(), root).generic_string(), StripComments(ReadFile(e.path())));
+        out.emplace_back(std::filesystem::relative(e.path(), root).generic_string(),
+                         StripComments(ReadFile(e.path())));
     }
     return out;
+}
+
+// Sources() of root/folder, read once per test program: the checks scan the same tree many times.
+inline const std::vector<std::pair<std::string, std::string>>& CachedSources(
+    const std::filesystem::path& root, const std::string& folder) {
+    static std::map<std::string, std::vector<std::pair<std::string, std::string>>> cache;
+    const std::string key = (root / folder).string();
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, Sources(root, folder)).first;
+    return it->second;
 }
 
 }  // namespace codescan

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,7 +23,6 @@
 #include "content/CodeScan.h"
 #include "core/GameFixture.h"
 #include "engine/Engine.h"
-#include <nlohmann/json.hpp>
 #include "game/story/DialogueSystemManagerNew.h"
 
 namespace {
@@ -82,7 +82,9 @@ Table ReadTable() {
     return t;
 }
 
-bool IsOptionRow(const TableRow& r) { return r.cells[1].find("你（生成按钮）") != std::string::npos; }
+bool IsOptionRow(const TableRow& r) {
+    return r.cells[1].find("你（生成按钮）") != std::string::npos;
+}
 
 // The rows a row leads to: its next row and, for an option row, the next option of the choice.
 std::vector<int> Successors(const TableRow& r) {
@@ -108,7 +110,8 @@ TEST_F(DialogueTableContentTest, RowsAreWellFormed) {
         if (!IsOptionRow(r)) continue;
         SCOPED_TRACE("第" + std::to_string(r.line) + "行");
         int slots = 0;
-        for (const char* slot : {"btn1", "btn2", "btn3", "btn4"}) slots += r.cells[1].find(slot) != std::string::npos;
+        for (const char* slot : {"btn1", "btn2", "btn3", "btn4"})
+            slots += r.cells[1].find(slot) != std::string::npos;
         EXPECT_EQ(slots, 1) << "选项行要写明一个按钮位 btn1 到 btn4";
         if (!r.cells[5].empty()) {
             const auto o = engine::ParseInt(r.cells[5]);
@@ -129,7 +132,8 @@ TEST_F(DialogueTableContentTest, EveryRowTheCodeNamesExists) {
         }
         if (file.starts_with("game/story/DialogManager.")) continue;  // the presenter itself
         for (int line : codescan::RowIndexWrites(code))
-            ADD_FAILURE() << file << ":" << line << ": 直接写了 dialogIndex; 用 DialogManager::Play(<行号>_row) 播放";
+            ADD_FAILURE() << file << ":" << line
+                          << ": 直接写了 dialogIndex; 用 DialogManager::Play(<行号>_row) 播放";
     }
     EXPECT_GT(named, 0) << "扫描没有找到任何 _row 行号";
 }

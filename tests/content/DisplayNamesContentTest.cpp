@@ -52,7 +52,8 @@ TEST_F(DisplayNamesContentTest, TableIsWellFormed) {
 
 TEST_F(DisplayNamesContentTest, ParserReportsBadRows) {
     std::vector<std::string> faults;
-    const auto names = host::DisplayNames::Parse("id,name,text_from\nNPC_A,甲\nNPC_A,乙\nNPC_B\n,丙\nNPC_C,丁,a/b,x\n", &faults);
+    const auto names = host::DisplayNames::Parse(
+        "id,name,text_from\nNPC_A,甲\nNPC_A,乙\nNPC_B\n,丙\nNPC_C,丁,a/b,x\n", &faults);
     EXPECT_EQ(faults.size(), 4u);
     ASSERT_TRUE(names.Find("NPC_A"));
     EXPECT_EQ(names.Find("NPC_A")->name, "甲");

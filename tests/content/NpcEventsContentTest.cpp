@@ -46,9 +46,11 @@ TEST_F(NpcEventsContentTest, EveryEventTheCodeOpensExists) {
     const std::regex call(R"(NpcEvents\s*\(\s*"([^"]+)\")");
     int named = 0;
     for (const auto& [file, code] : codescan::Sources(COUNTY_TOWN_SOURCE_DIR, "game"))
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator();
+             ++it) {
             ++named;
-            EXPECT_TRUE(Event((*it)[1].str())) << "NPC 事件资源缺少 " << (*it)[1].str() << " (" << file << ")";
+            EXPECT_TRUE(Event((*it)[1].str()))
+                << "NPC 事件资源缺少 " << (*it)[1].str() << " (" << file << ")";
         }
     EXPECT_GT(named, 0) << "扫描没有找到任何 NpcEvents 调用";
 }
@@ -71,14 +73,16 @@ TEST_F(NpcEventsContentTest, EachEventIsCompleteForWhatItAsks) {
     const DialogManager* dm = DialogManager::Instance();
     const std::set<std::string> persons(std::begin(EventAndStoryManager::kNpcEventChatPersons),
                                         std::end(EventAndStoryManager::kNpcEventChatPersons));
-    const std::set<std::string> known = {"title", "imageKey", "content", "useChatDialog", "ShowDialogrow_Chat_Key",
-                                         "useWin14Dialog", "dialogIndex", "directEnd", "valueChangeShowWindows"};
+    const std::set<std::string> known = {
+        "title",          "imageKey",    "content",   "useChatDialog",         "ShowDialogrow_Chat_Key",
+        "useWin14Dialog", "dialogIndex", "directEnd", "valueChangeShowWindows"};
     ASSERT_FALSE(doc.Root().Children().empty());
     for (const engine::XmlElement& event : doc.Root().Children()) {
         const std::string key = event.name();
         SCOPED_TRACE(key);
         if (const auto picture = event.Child("imageKey")) {
-            EXPECT_TRUE(ui->win14事件图片字典.count(Trim(picture.InnerText()))) << "没有这张事件图: " << picture.InnerText();
+            EXPECT_TRUE(ui->win14事件图片字典.count(Trim(picture.InnerText())))
+                << "没有这张事件图: " << picture.InnerText();
         }
         const bool chat = static_cast<bool>(event.Child("useChatDialog"));
         if (chat || event.Child("useWin14Dialog")) {

@@ -47,7 +47,8 @@ std::vector<std::string> LayoutFaults(const Rows& rows, int start) {
             break;
         }
         const Row& r = it->second;
-        if (r.index <= previousIndex) faults.push_back(std::to_string(at) + " 不在上一行之后(表内顺序要递增)");
+        if (r.index <= previousIndex)
+            faults.push_back(std::to_string(at) + " 不在上一行之后(表内顺序要递增)");
         previousIndex = r.index;
         chain.insert(at);
         if (r.next != at + 1) {
@@ -71,7 +72,9 @@ std::vector<std::string> LayoutFaults(const Rows& rows, int start) {
         todo.push_back(at + 1);
         if (r.speaker.find("你（生成按钮）") != std::string::npos)
             if (auto o = engine::ParseInt(r.nextOption)) {
-                if (!chain.count(*o)) faults.push_back(std::to_string(at) + " 的下一个选项 " + std::to_string(*o) + " 不在这段对话里");
+                if (!chain.count(*o))
+                    faults.push_back(std::to_string(at) + " 的下一个选项 " + std::to_string(*o) +
+                                     " 不在这段对话里");
                 todo.push_back(*o);
             }
     }
@@ -120,7 +123,8 @@ TEST(ParallelChatContentTest, EveryParallelChatTheCodeStartsIsLaidOutForItsFetch
             const size_t end = code.find(')', at);
             const auto literals = codescan::RowLiterals(code.substr(at, end - at + 1));
             if (literals.empty()) {
-                ADD_FAILURE() << file << ":" << codescan::LineOf(code, at) << ": 并行对话要用 <行号>_row 开始";
+                ADD_FAILURE() << file << ":" << codescan::LineOf(code, at)
+                              << ": 并行对话要用 <行号>_row 开始";
                 continue;
             }
             for (const auto& f : LayoutFaults(rows, literals.front().first))

@@ -3,6 +3,8 @@
 // to a picture. Names come from the game's sources and the built scenes, never from a list here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -49,23 +51,34 @@ std::string DefinedName(const std::string& header) {
 
 // Functions of the sources that hand their own string parameter on to `operation`
 // (`void Sound(const std::string& clip) { ...播放按钮音效(clip); }`): calls of them name what the
-// operation plays too.
+// operation plays too. A lambda has no name and counts for nothing.
 using SourceList = std::vector<std::pair<std::string, std::string>>;
 std::set<std::string> Forwarders(const std::string& operation, const SourceList& sources) {
     std::set<std::string> out;
-    static const std::regex header(
-        R"re([^\s;{}()][^;{}()]*\([^;{}()]*std::string\s*&?\s*([A-Za-z_]\w*)[^;{}()]*\)\s*(?:const\s*)?\{)re");
     for (const auto& [file, code] : sources) {
-        if (code.find(operation + "(") == std::string::npos) continue;
-        for (std::sregex_iterator it(code.begin(), code.end(), header), end; it != end; ++it) {
-            const size_t bodyStart = static_cast<size_t>(it->position(0) + it->length(0));
-            int depth = 1;
-            size_t bodyEnd = bodyStart;
-            for (; bodyEnd < code.size() && depth > 0; ++bodyEnd)
-                depth += code[bodyEnd] == '{' ? 1 : code[bodyEnd] == '}' ? -1 : 0;
-            const std::string body = code.substr(bodyStart, bodyEnd - bodyStart);
-            const std::regex forwards(operation + R"re(\s*\(\s*)re" + (*it)[1].str() + R"re(\s*[,)])re");
-            if (std::regex_search(body, forwards)) out.insert(DefinedName(it->str()));
+        for (size_t at = code.find(operation + "("); at != std::string::npos;
+             at = code.find(operation + "(", at + 1)) {
+            const std::string arg = codescan::FirstArgument(code, at + operation.size());
+            if (!codescan::IsIdentifier(arg)) continue;
+            // The nearest string parameter of that name before the call, and the list it is in.
+            size_t param = std::string::npos;
+            for (const char* form : {"std::string& ", "std::string "}) {
+                const size_t p = code.rfind(form + arg, at);
+                const size_t e = p == std::string::npos ? p : p + std::string(form).size() + arg.size();
+                if (p != std::string::npos && e < code.size() && !codescan::IdentChar(code[e]) &&
+                    (param == std::string::npos || p > param))
+                    param = p;
+            }
+            if (param == std::string::npos) continue;
+            const size_t open = code.rfind('(', param);
+            const size_t close = code.find(')', param);
+            const size_t brace = code.find('{', close);
+            if (open == std::string::npos || close == std::string::npos || brace == std::string::npos ||
+                brace > at)
+                continue;
+            const size_t lineStart = code.rfind('\n', open) + 1;
+            const std::string name = DefinedName(code.substr(lineStart, close - lineStart));
+            if (!name.empty()) out.insert(name);
         }
     }
     out.erase(operation);
@@ -76,7 +89,7 @@ std::set<std::string> Forwarders(const std::string& operation, const SourceList&
 std::vector<codescan::Named> NamedThrough(std::vector<std::string> operations) {
     std::vector<codescan::Named> out;
     std::set<std::string> seen;
-    const SourceList sources = codescan::Sources(kRoot, "game");
+    const SourceList& sources = codescan::CachedSources(kRoot, "game");
     while (!operations.empty()) {
         const std::string op = operations.back();
         operations.pop_back();
@@ -93,17 +106,139 @@ struct Literal {
     bool prefix;  // followed by "+" (or `std::string("...") +`): the start of a name made at run time
 };
 
+// Every string literal of game/ with its place, read once.
+struct PlacedLiteral {
+    const std::string* file;
+    const std::string* code;
+    size_t at;   // the opening quote
+    size_t end;  // past the closing quote
+    std::string text;
+};
+
+const std::vector<PlacedLiteral>& AllLiterals() {
+    static const std::vector<PlacedLiteral> all = [] {
+        std::vector<PlacedLiteral> out;
+        for (const auto& [file, code] : codescan::CachedSources(kRoot, "game"))
+            for (size_t i = 0; i < code.size(); ++i) {
+                if (code[i] == '\'') {  // a character literal, '"' among them
+                    for (++i; i < code.size() && code[i] != '\''; ++i)
+                        if (code[i] == '\\') ++i;
+                    continue;
+                }
+                if (code[i] != '"') continue;
+                const bool raw = i > 0 && code[i - 1] == 'R';
+                const size_t start = i;
+                std::string text;
+                if (raw) {  // R"delim( ... )delim"
+                    const size_t paren = code.find('(', i);
+                    const std::string close = ")" + code.substr(i + 1, paren - i - 1) + "\"";
+                    const size_t stop = code.find(close, paren);
+                    i = stop == std::string::npos ? code.size() : stop + close.size() - 1;
+                    continue;
+                }
+                for (++i; i < code.size() && code[i] != '"' && code[i] != '\n'; ++i) {
+                    if (code[i] == '\\' && i + 1 < code.size()) text += code[i++];
+                    text += code[i];
+                }
+                out.push_back({&file, &code, start, i + 1, std::move(text)});
+            }
+        return out;
+    }();
+    return all;
+}
+
 // Every string literal of game/ that starts with `start`.
 std::vector<Literal> LiteralsStartingWith(const std::string& start) {
     std::vector<Literal> out;
-    static const std::regex lit(R"re("([^"\\\n]*)"(\s*\)?\s*\+)?)re");
-    for (const auto& [file, code] : codescan::Sources(kRoot, "game"))
-        for (std::sregex_iterator it(code.begin(), code.end(), lit), end; it != end; ++it) {
-            const std::string text = (*it)[1].str();
-            if (text.rfind(start, 0) != 0) continue;
-            out.push_back(
-                {file + ":" + std::to_string(codescan::LineOf(code, static_cast<size_t>(it->position(0)))),
-                 text, (*it)[2].matched});
+    for (const PlacedLiteral& l : AllLiterals()) {
+        if (l.text.rfind(start, 0) != 0) continue;
+        size_t j = l.end;
+        while (j < l.code->size() && std::isspace(static_cast<unsigned char>((*l.code)[j]))) ++j;
+        if (j < l.code->size() && (*l.code)[j] == ')') ++j;
+        while (j < l.code->size() && std::isspace(static_cast<unsigned char>((*l.code)[j]))) ++j;
+        const bool joined = j < l.code->size() && (*l.code)[j] == '+';
+        out.push_back({*l.file + ":" + std::to_string(codescan::LineOf(*l.code, l.at)), l.text, joined});
+    }
+    return out;
+}
+
+// A picture name the code puts together with "+": the literal pieces in order, each run-time
+// piece standing for any text. Empty when no piece is a literal.
+std::string NamePattern(const std::string& expr) {
+    std::vector<std::string> parts(1);
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < expr.size(); ++i) {
+        const char c = expr[i];
+        if (inString) {
+            if (c == '\\' && i + 1 < expr.size()) {
+                parts.back() += c;
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            --depth;
+        } else if (c == '+' && depth == 0) {
+            parts.emplace_back();
+            continue;
+        }
+        parts.back() += expr[i];
+    }
+    static const std::regex literal(R"re(^\s*(?:std::string\s*\(\s*)?"([^"\\]*)"\s*\)?\s*$)re");
+    std::string pattern;
+    bool anyLiteral = false;
+    for (const auto& part : parts) {
+        std::smatch m;
+        if (!std::regex_match(part, m, literal)) {
+            if (pattern.size() < 2 || pattern.substr(pattern.size() - 2) != ".*") pattern += ".*";
+            continue;
+        }
+        anyLiteral = true;
+        for (char c : m[1].str()) {
+            if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) pattern += '\\';
+            pattern += c;
+        }
+    }
+    return anyLiteral ? pattern : std::string();
+}
+
+// The pictures game/ assigns: what `x.sprite = ...` is given, and any name put together with "+"
+// from a literal under one of `folders` (`view.无人 = "Sprites/工位" + n + "_无人";`). Each with its
+// pattern.
+std::vector<Literal> BuiltPictureNames(const std::set<std::string>& folders) {
+    std::vector<Literal> out;
+    auto add = [&](const std::string& file, const std::string& code, size_t from, size_t at) {
+        const size_t stop = code.find(';', from);
+        const std::string pattern = NamePattern(code.substr(from, stop - from));
+        if (!pattern.empty())
+            out.push_back({file + ":" + std::to_string(codescan::LineOf(code, at)), pattern, true});
+    };
+    for (const auto& [file, code] : codescan::CachedSources(kRoot, "game"))
+        for (size_t at = code.find("sprite"); at != std::string::npos; at = code.find("sprite", at + 1)) {
+            if ((at > 0 && codescan::IdentChar(code[at - 1])) || codescan::IdentChar(code[at + 6])) continue;
+            size_t j = at + 6;
+            while (j < code.size() && code[j] == ' ') ++j;
+            if (j + 1 < code.size() && code[j] == '=' && code[j + 1] != '=') add(file, code, j + 1, at);
+        }
+    for (const auto& folder : folders)
+        for (const PlacedLiteral& l : AllLiterals()) {
+            if (l.text.rfind(folder, 0) != 0) continue;
+            const std::string& code = *l.code;
+            // Only a name given to something: `= "..." + ...` or `= std::string("...") + ...`.
+            size_t j = l.at;
+            while (j > 0 && code[j - 1] == ' ') --j;
+            const std::string wrap = "std::string(";
+            if (j >= wrap.size() && code.compare(j - wrap.size(), wrap.size(), wrap) == 0) j -= wrap.size();
+            while (j > 0 && code[j - 1] == ' ') --j;
+            if (j < 2 || code[j - 1] != '=' || std::string("=!<>+-*/").find(code[j - 2]) != std::string::npos)
+                continue;
+            if (code.find('+', l.end) > code.find(';', l.end)) continue;
+            add(*l.file, code, j, l.at);
         }
     return out;
 }
@@ -193,6 +328,22 @@ TEST_F(ResourceNamesContentTest, EveryPictureTheCodeNamesIsInTheSpriteManifest) 
     EXPECT_GT(found, 10u) << "the scan found almost no picture the game names";
 }
 
+// A name made at run time must be able to come out as an entry: some entry fits its pattern.
+TEST_F(ResourceNamesContentTest, EveryPictureNameTheCodePutsTogetherFitsAnEntry) {
+    const auto sprites = ManifestEntries("sprites.json");
+    std::set<std::string> folders;
+    for (const auto& s : sprites)
+        if (s.find('/') != std::string::npos) folders.insert(s.substr(0, s.find('/') + 1));
+    const auto built = BuiltPictureNames(folders);
+    EXPECT_GT(built.size(), 3u) << "the scan found almost no picture name the game puts together";
+    for (const auto& b : built) {
+        const std::regex pattern(b.text);
+        bool fits = false;
+        for (const auto& s : sprites) fits = fits || std::regex_match(s, pattern);
+        EXPECT_TRUE(fits) << b.where << ": 没有合 \"" << b.text << "\" 的图片 (sprites.json)";
+    }
+}
+
 TEST_F(ResourceNamesContentTest, EveryItemIconIsInTheSpriteManifest) {
     const auto sprites = ManifestEntries("sprites.json");
     std::istringstream in(codescan::ReadFile(kRoot / "assets/tables/items.csv"));
@@ -251,6 +402,14 @@ TEST_F(ResourceNamesContentTest, EveryEventCardPictureKeyLeadsToAPicture) {
     EXPECT_FALSE(keys.empty());
     for (const auto& [where, key] : keys)
         EXPECT_TRUE(pictures.count(key)) << where << ": 事件图片 \"" << key << "\" 场景里没有";
+}
+
+TEST(ResourceNamesScanTest, PictureNamesPutTogetherBecomePatterns) {
+    EXPECT_EQ(NamePattern(R"( "P" + N(n) + "_PlantingType" + N(c) + "_" + N(s))"), "P.*_PlantingType.*_.*");
+    EXPECT_EQ(NamePattern(R"( std::string("Phone/拼多多_") + g.key)"), "Phone/拼多多_.*");
+    EXPECT_EQ(NamePattern(R"("Sprites/a.b" + f(x + 1))"), "Sprites/a\\.b.*");
+    EXPECT_EQ(NamePattern("vip ? vip头像 : 普通头像"), "");
+    EXPECT_EQ(NamePattern(R"("Endings/OutCome1")"), "Endings/OutCome1");
 }
 
 TEST(ResourceNamesScanTest, FunctionsHandingTheirNameOnAreFound) {

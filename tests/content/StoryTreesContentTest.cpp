@@ -94,14 +94,17 @@ TEST_F(StoryTreesContentTest, EveryTreeTheCodeStartsIsAnEntryOfItsController) {
 // One way through an entry: the nodes in the order they run.
 using Path = std::vector<const DialogueTree::Node*>;
 
-void Walk(const DialogueTree& tree, const std::string& id, Path& path, const std::function<void(const Path&)>& visit) {
+void Walk(const DialogueTree& tree, const std::string& id, Path& path,
+          const std::function<void(const Path&)>& visit) {
     auto it = tree.nodes.find(id);
     ASSERT_NE(it, tree.nodes.end()) << id;
     ASSERT_LT(path.size(), 400u) << "绕圈了: " << id;
     const DialogueTree::Node& n = it->second;
     path.push_back(&n);
     switch (n.kind) {
-        case Kind::End: visit(path); break;
+        case Kind::End:
+            visit(path);
+            break;
         case Kind::Choice:
             for (const auto& o : n.options) Walk(tree, o.next, path, visit);
             break;
@@ -109,7 +112,8 @@ void Walk(const DialogueTree& tree, const std::string& id, Path& path, const std
             Walk(tree, n.next, path, visit);
             Walk(tree, n.elseNext, path, visit);
             break;
-        default: Walk(tree, n.next, path, visit);
+        default:
+            Walk(tree, n.next, path, visit);
     }
     path.pop_back();
 }
@@ -120,7 +124,9 @@ std::string StringArg(const DialogueTree::Node& n) {
 int IntArg(const DialogueTree::Node& n) {
     return n.value && std::holds_alternative<int>(*n.value) ? std::get<int>(*n.value) : 0;
 }
-bool IsCall(const DialogueTree::Node& n, const char* method) { return n.kind == Kind::Call && n.method == method; }
+bool IsCall(const DialogueTree::Node& n, const char* method) {
+    return n.kind == Kind::Call && n.method == method;
+}
 
 // Place of a node in the final block; -1 for what is no part of it.
 int BlockRank(const DialogueTree::Node& n) {
@@ -135,7 +141,8 @@ int BlockRank(const DialogueTree::Node& n) {
 int Amount(const std::string& effect, const std::string& key) {
     for (const std::string& part : engine::utf8::Split(effect, ";")) {
         const size_t colon = part.find(':');
-        if (colon != std::string::npos && part.substr(0, colon) == key) return std::stoi(part.substr(colon + 1));
+        if (colon != std::string::npos && part.substr(0, colon) == key)
+            return std::stoi(part.substr(colon + 1));
     }
     return 0;
 }
@@ -217,11 +224,13 @@ TEST_F(StoryTreesContentTest, CharacterTreesWriteOnlyInTheirFinalBlockInOrder) {
                         EXPECT_GE(r, rank) << n->id << " 不在结尾的顺序里";
                         rank = r;
                         wrote = true;
-                    } else if (wrote && (n->kind == Kind::Line || n->kind == Kind::Choice || n->kind == Kind::Chain)) {
+                    } else if (wrote &&
+                               (n->kind == Kind::Line || n->kind == Kind::Choice || n->kind == Kind::Chain)) {
                         ADD_FAILURE() << n->id << ": 写入之后还有对话, 中途退出时会写了一半";
                     }
                     if (IsCall(*n, "推进任务")) ++tasks;
-                    if (IsCall(*n, "属性变更整合封装函数") && Amount(StringArg(*n), c.favourKey) != 0) ++favour;
+                    if (IsCall(*n, "属性变更整合封装函数") && Amount(StringArg(*n), c.favourKey) != 0)
+                        ++favour;
                     if (n->kind == Kind::Set && n->field == ownJudger) {
                         ++ownWrites;
                         EXPECT_NE(IntArg(*n), 0) << n->id;
@@ -230,7 +239,8 @@ TEST_F(StoryTreesContentTest, CharacterTreesWriteOnlyInTheirFinalBlockInOrder) {
                             EXPECT_GE(IntArg(*n), 2) << n->id << " 没有离开开启它的值";
                         }
                     }
-                    if (n->kind == Kind::Set && n->field == "何同学TalkingTimes" && IntArg(*n) > 0) flagSet = true;
+                    if (n->kind == Kind::Set && n->field == "何同学TalkingTimes" && IntArg(*n) > 0)
+                        flagSet = true;
                     if (IsCall(*n, "存档NPC初始化名字") && std::string(c.name) == "何同学") {
                         EXPECT_TRUE(flagSet) << "名牌在认识之前就写了";
                     }

@@ -95,5 +95,7 @@ void f() {
     EXPECT_EQ(codescan::Resolve(code, "id"), (std::vector<std::string>{"7", "8"}));
     EXPECT_EQ(codescan::Resolve(code, "kErrands[n - 1]"), (std::vector<std::string>{"7", "8"}));
     EXPECT_TRUE(codescan::Resolve(code, "row.id").empty());
+    EXPECT_EQ(codescan::Resolve(code, "name == \"米\" ? \"WIN8粮食收购商\" : \"WIN8蔬果收购商\""),
+              (std::vector<std::string>{"WIN8粮食收购商", "WIN8蔬果收购商"}));
     EXPECT_EQ(codescan::FirstArgument("g(f(a, b), c)", 1), "f(a, b)");
 }

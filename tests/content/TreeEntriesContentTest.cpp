@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "content/CodeScan.h"
 #include "engine/Engine.h"
@@ -32,8 +31,10 @@ std::vector<std::string> Arguments(const std::string& code, size_t open) {
         const char c = code[i];
         if (inString) {
             args.back() += c;
-            if (c == '\\' && i + 1 < code.size()) args.back() += code[++i];
-            else if (c == '"') inString = false;
+            if (c == '\\' && i + 1 < code.size())
+                args.back() += code[++i];
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') inString = true;
@@ -51,7 +52,9 @@ std::vector<std::string> Arguments(const std::string& code, size_t open) {
     return {};
 }
 
-std::string Trim(const std::string& s) { return std::string(engine::utf8::Trim(s)); }
+std::string Trim(const std::string& s) {
+    return std::string(engine::utf8::Trim(s));
+}
 
 std::vector<std::string> ControllerNames(const std::string& arg) {
     std::vector<std::string> out;
@@ -59,7 +62,8 @@ std::vector<std::string> ControllerNames(const std::string& arg) {
     for (size_t at = arg.find(suffix); at != std::string::npos; at = arg.find(suffix, at + suffix.size())) {
         size_t begin = at;
         // Identifiers here may be Chinese: walk back over identifier bytes and UTF-8 continuation bytes.
-        while (begin > 0 && (codescan::IdentChar(arg[begin - 1]) || static_cast<unsigned char>(arg[begin - 1]) >= 0x80))
+        while (begin > 0 &&
+               (codescan::IdentChar(arg[begin - 1]) || static_cast<unsigned char>(arg[begin - 1]) >= 0x80))
             --begin;
         out.push_back(arg.substr(begin, at + suffix.size() - begin));
     }
@@ -78,7 +82,8 @@ std::vector<TreeStart> LiteralTreeStarts() {
             if (key.size() < 2 || key.front() != '"' || key.back() != '"' ||
                 key.find('"', 1) != key.size() - 1)
                 continue;  // a key from data or a variable: the caller's own tests cover it
-            out.push_back({file, codescan::LineOf(code, at), ControllerNames(args[0]), key.substr(1, key.size() - 2)});
+            out.push_back(
+                {file, codescan::LineOf(code, at), ControllerNames(args[0]), key.substr(1, key.size() - 2)});
         }
     }
     return out;
@@ -122,7 +127,8 @@ TEST(TreeEntriesContentTest, TheScanReadsTheCallsItChecks) {
     ASSERT_EQ(args.size(), 2u);
     EXPECT_EQ(ControllerNames(args[0]), std::vector<std::string>{"政务中心工作对话树Controller"});
     EXPECT_EQ(Trim(args[1]), "\"升职成功\"");
-    const std::string ternary = R"(StartTree(x ? t->小花对话Controller.get() : t->艾薇对话Controller.get(), x ? "a" : "b"))";
+    const std::string ternary =
+        R"(StartTree(x ? t->小花对话Controller.get() : t->艾薇对话Controller.get(), x ? "a" : "b"))";
     const auto two = Arguments(ternary, ternary.find('('));
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(ControllerNames(two[0]).size(), 2u);
