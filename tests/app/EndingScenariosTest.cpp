@@ -121,8 +121,6 @@ const std::set<std::string> kNotReachedYet = {
     "铁饭碗【SR级】",
     "活着【R级】",
     "耕耘泰斗【UR级】",
-    "农业大户【SSR级】",
-    "劳动光荣，自给自足【SR级】",
     "family:小花:2",
     "family:艾薇:1",
     "family:艾薇:2",
