@@ -119,12 +119,10 @@ const std::set<std::string> kNotReachedYet = {
     "最可爱的人【UR级】",
     "办公室顶梁柱【SSR级】",
     "铁饭碗【SR级】",
-    "活着【R级】",
     "耕耘泰斗【UR级】",
     "family:小花:2",
     "family:艾薇:1",
     "family:艾薇:2",
-    "family:何同学:0",
 };
 
 // Every ending the game's ending texts name (the two special ones, each ranked outcome of the
