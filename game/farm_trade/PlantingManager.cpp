@@ -20,6 +20,7 @@
 #include "game/platform/ADManager.h"
 #include "game/platform/AD_Manager.h"
 #include "game/story/DialogManager.h"
+#include "game/story/EventAndStoryManager.h"
 #include "game/town/NpcOptions.h"
 
 namespace {
@@ -811,7 +812,10 @@ void PlantingManager::租下土地(const std::string& 土地名, int F) {
     if (ui->Panel_ActiveFarmland) ui->Panel_ActiveFarmland->SetActive(false);
     ui->BoolActiveNPCcollider();
     (two ? 土地2是否已租用 : 土地3是否已租用) = 1;
-    // Both hometown plots rented: the story opens the big farmland (its event 8).
+    // Both hometown plots rented: the story opens the big farmland (its event 8) once the rent's
+    // talk ends.
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    if (土地2是否已租用 == 1 && 土地3是否已租用 == 1 && story && !story->event8Judger) story->Event8();
     DialogManager::Instance()->Play(kRentedRow);
     ShowRented(土地物体(土地名), true);
 }

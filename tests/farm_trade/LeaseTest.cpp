@@ -3,6 +3,9 @@
 #include "game/farm_trade/PlantingManager.h"
 #include "game/story/DialogManager.h"
 #include "game/town/NPC_Manager.h"
+#include "game/core/TaskManager.h"
+#include "game/story/EventAndStoryManager.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -236,6 +239,36 @@ TEST_F(LeaseTest, HometownPlotsRentByTheMonth) {
     EXPECT_EQ(farm->P2_FarmlandRentMoney, 0);
     EXPECT_EQ(plot.已种植作物, "无");
     EXPECT_EQ(plot.土地阶段, "开垦完成");
+}
+
+}  // namespace
+
+namespace {
+
+// Renting the second of the two hometown plots opens the big farmland on the town map once the
+// rent's talk is read; the first plot alone does not, and it opens only once.
+TEST_F(LeaseTest, RentingBothHometownPlotsOpensTheBigFarmland) {
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    auto rent = [&](int plot) {
+        farm->点击土地(plot);
+        Settle();
+        GameObject* panel = Ui_Manager::Instance()->Panel_ActiveFarmland.get();
+        ASSERT_TRUE(panel->activeSelf());
+        ASSERT_TRUE(PressObject(panel->FindChild("Btn_确认租用")));
+        Settle();
+    };
+    ASSERT_FALSE(maps->大农田是否解锁);
+    rent(2);
+    EXPECT_EQ(farm->土地2是否已租用, 1);
+    EXPECT_FALSE(maps->大农田是否解锁);
+    EXPECT_FALSE(maps->Btn_BigFarmland->activeSelf());
+    rent(3);
+    EXPECT_EQ(farm->土地3是否已租用, 1);
+    EXPECT_TRUE(story->event8Judger);
+    EXPECT_TRUE(maps->大农田是否解锁);
+    EXPECT_TRUE(maps->Btn_BigFarmland->activeSelf());
+    EXPECT_TRUE(TaskManager::Instance()->检测是否在进行指定任务("5"));
 }
 
 }  // namespace
