@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Screen.h"
@@ -26,6 +29,7 @@
 #include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
+#include "game/phone/PhoneManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/town/MapsSwitchManager.h"
 
@@ -48,10 +52,34 @@ engine::GameObject* mainCanvas() {
 
 // The buttons and toggles a player can press now: shown, usable, and not covered by anything drawn
 // above them (a press goes to whatever is on top, as on a phone).
-std::vector<host::ShownButton> reachableControls() {
+// A partly covered one is pressed where it shows, nearest its middle.
+std::optional<engine::Vector2> visiblePointOf(engine::GameObject& control, engine::Vector2 middle) {
+    if (engine::EventSystem::ControlAt(middle) == &control) return middle;
+    if (!control.transform().isRect) return std::nullopt;
+    const engine::ScreenRect r = engine::GetScreenRect(control.transform());
+    constexpr int kSteps = 4;
+    std::optional<engine::Vector2> best;
+    float bestAway = 0;
+    for (int j = 0; j <= kSteps; ++j)
+        for (int i = 0; i <= kSteps; ++i) {
+            const engine::Vector2 p{r.xMin + (r.xMax - r.xMin) * static_cast<float>(i) / kSteps,
+                                    r.yMin + (r.yMax - r.yMin) * static_cast<float>(j) / kSteps};
+            const float away = (p.x - middle.x) * (p.x - middle.x) + (p.y - middle.y) * (p.y - middle.y);
+            if ((!best || away < bestAway) && engine::EventSystem::ControlAt(p) == &control) best = p, bestAway = away;
+        }
+    return best;
+}
+
+// Only those `wanted` says yes to, when given.
+std::vector<host::ShownButton> reachableControls(const std::function<bool(const host::ShownButton&)>& wanted = {}) {
     std::vector<host::ShownButton> out;
-    for (auto& b : host::CaptureScreen().buttons)
-        if (b.control && engine::EventSystem::ControlAt(b.screen) == b.control.get()) out.push_back(std::move(b));
+    for (auto& b : host::CaptureScreen().buttons) {
+        if (!b.control || (wanted && !wanted(b))) continue;
+        if (const auto at = visiblePointOf(*b.control, b.screen)) {
+            b.screen = *at;
+            out.push_back(std::move(b));
+        }
+    }
     return out;
 }
 
@@ -194,29 +222,231 @@ protected:
     }
     void settle(double seconds) { engine::Runtime::Get().RunFor(seconds, 1.0f / 30.0f); }
 
-    // Touches an object as a player would: taps at the screen's edge on its side until it is in
-    // view (the player walks that way), then taps it, which walks there and touches it.
+    // Touches an object as a player would: taps the ground towards it until it is in view (the
+    // player walks that way), then taps it, which walks there and touches it. A tap never lands on
+    // a button or window lying over the world: the finger picks the nearest bare ground instead.
+    static std::optional<engine::Vector2> bareNear(engine::Vector2 p) {
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        for (float dy : {0.f, -80.f, 80.f, -160.f, 160.f, -240.f, 240.f, -320.f, 320.f})
+            for (float dx : {0.f, -120.f, 120.f, -240.f, 240.f}) {
+                const engine::Vector2 q{std::clamp(p.x + dx, 20.f, w - 20.f), std::clamp(p.y + dy, 20.f, h - 20.f)};
+                if (engine::EventSystem::RaycastUI(q).empty()) return q;
+            }
+        return std::nullopt;
+    }
     bool touch(engine::GameObject* target) {
         const engine::Ref<engine::GameObject> alive(target);
         for (int step = 0; step < 8; ++step) {
             if (!alive || !alive->activeInHierarchy()) return false;
             const auto at = host::TouchPoint(*alive);
             if (!at) return false;
-            if (host::OnScreen(*at, 0)) {
+            if (host::OnScreen(*at, 0) && engine::EventSystem::RaycastUI(*at).empty()) {
                 engine::Input::InjectPress(*at);
                 settle(2.0);
                 if (!alive || !alive->activeInHierarchy()) return true;
-                if (const auto again = host::TouchPoint(*alive); again && host::OnScreen(*again, 0))
+                if (const auto again = host::TouchPoint(*alive);
+                    again && host::OnScreen(*again, 0) && engine::EventSystem::RaycastUI(*again).empty())
                     engine::Input::InjectPress(*again);
                 settle(0.5);
                 return true;
             }
             const float margin = 40, w = static_cast<float>(engine::Screen::width()),
                         h = static_cast<float>(engine::Screen::height());
-            engine::Input::InjectPress({std::clamp(at->x, margin, w - margin), std::clamp(at->y, margin, h - margin)});
+            const auto ground =
+                bareNear({std::clamp(at->x, margin, w - margin), std::clamp(at->y, margin, h - margin)});
+            if (!ground) return false;
+            engine::Input::InjectPress(*ground);
             settle(1.5);
         }
         return false;
+    }
+
+    // Presses the control on screen whose shown text holds `part` or whose id is `part`, if one
+    // shows uncovered.
+    bool pressShown(std::string_view part) {
+        for (auto& c : reachableControls([&](const host::ShownButton& b) {
+                 return b.id == part || b.text.find(part) != std::string::npos;
+             })) {
+            ++seen.presses[pathOf(c.control.get())];
+            engine::Input::InjectPress(c.screen);
+            ++pressCount;
+            settle(0.5);
+            return true;
+        }
+        return false;
+    }
+    // Whether a window of that name is up on the main canvas.
+    static bool open(std::string_view window) {
+        engine::GameObject* canvas = mainCanvas();
+        if (!canvas) return false;
+        bool found = false;
+        canvas->VisitTree(false, [&](const engine::GameObject& o) {
+            if (o.name == window) found = true;
+            return !found;
+        });
+        return found;
+    }
+    // Touches the object of that id in the current place, if there is one.
+    bool touchId(std::string_view id) {
+        for (auto* o : touchables())
+            if (o->name == id) {
+                ++seen.touches[pathOf(o)];
+                ++touchCount;
+                return touch(o);
+            }
+        return false;
+    }
+    void readTalk() {
+        for (int i = 0; i < 40 && open("WINDOWS_1"); ++i)
+            if (!pressShown("Btn_Next")) break;
+    }
+    static bool unread(const std::string& friendName) {
+        for (const auto& dot : PhoneManager::Instance()->消息绿点ListT)
+            if (dot.绿点位置 == "微信" && dot.绿点标签 == friendName + "好友列表消息绿点") return true;
+        return false;
+    }
+    // Answers the chats that wait, as a player does when the phone lights up: the replies the open
+    // chat offers, then the family's messages from the friend list; reads what they bring and puts
+    // the phone away.
+    void answerChats() {
+        for (int i = 0; i < 12 && open("WINDOWS_4_Phone") && pressShown("回复："); ++i) readTalk();
+        for (const char* name : {"老妈", "老哥"}) {
+            if (!unread(name)) continue;
+            if (!open("WINDOWS_4_Phone") && !pressShown("Btn_Phone")) return;
+            pressShown("Icon_Chat");
+            pressShown(name);
+            for (int i = 0; i < 12 && pressShown("回复："); ++i) readTalk();
+            pressShown("返回好友列表");
+        }
+        readTalk();
+        if (open("WINDOWS_4_Phone")) {
+            pressShown("返回好友列表");
+            pressShown("收起手机");
+        }
+    }
+    // Takes the map from the current place to `place` (a row of the town map).
+    bool travelTo(const MapsSwitchManager::PlaceRow& place) {
+        if (!open("Maps") && !touchId("NPC_Door")) return false;
+        return open("Maps") && pressShown(place.buttonName);
+    }
+    // Now and then the bot sets off somewhere, mostly to a place it has not been yet.
+    void travelSomewhere() {
+        std::vector<const MapsSwitchManager::PlaceRow*> rows, fresh;
+        for (const auto& row : MapsSwitchManager::kPlaces) {
+            rows.push_back(&row);
+            if (!seen.places.count(row.name)) fresh.push_back(&row);
+        }
+        const auto& from = !fresh.empty() && engine::Random::Range(0, 2) == 0 ? fresh : rows;
+        travelTo(*from[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(from.size())))]);
+        readTalk();
+    }
+    // Ends the round as a player does: goes home, touches the bed and sleeps, now and then after
+    // setting the night's plan, and reads the night summary through. Whatever lies in front is
+    // dealt with on the way (talk, chats that must be answered first, open windows); with nothing
+    // to do it waits a moment, as a player waits for a chat to play out. Returns false when the
+    // round did not end that way.
+    bool sleepThroughTheNight() {
+        RoundManager* rm = RoundManager::Instance();
+        const int round = rm->Round;
+        const bool plan = engine::Random::Range(0, 3) == 0;
+        MapsSwitchManager* maps = MapsSwitchManager::Instance();
+        int chatTries = 0;
+        for (int step = 0; step < 60; ++step) {
+            if (engine::Runtime::Get().activeSceneName() != "MainScene") return true;
+            if (std::getenv("SOAK_TRACE")) traceNight(step, rm->Round);
+            if (rm->Round != round && !open("WINDOWS_10_NextRoundReturn") && !open("WINDOWS_9_Plan")) {
+                settle(1.0);
+                if (!open("WINDOWS_19") || !pressShown("进入下一回合")) return true;
+                continue;
+            }
+            bool acted = true;
+            const char* did = "";
+            if (open("WINDOWS_1") && pressShown("Btn_Next")) {
+                did = "talk";
+                readTalk();
+            } else if (open("WINDOWS_10_NextRoundReturn")) {
+                did = "summary";
+                acted = pressShown("下一步");
+            } else if (open("WINDOWS_19") && pressShown("进入下一回合")) {
+                did = "stats";
+            } else if (open("WINDOWS_9_Plan")) {
+                did = "plan";
+                // A few plan entries leaning to the untried, then to bed.
+                if (open("ConfirmPanel"))
+                    acted = pressShown("Btn_Confirm");
+                else if (engine::Random::Range(0, 3) != 0 || !pressShown("Btn_Sleep"))
+                    acted = pressOneInFront("Btn_Back");
+            } else if (open("WINDOWS_4_Phone") ||
+                       (chatTries < 3 && (unread("老妈") || unread("老哥")) && !Ui_Manager::Instance()->AnyRegisteredWindowOpen())) {
+                ++chatTries;
+                did = "chats";
+                answerChats();
+                acted = !open("WINDOWS_4_Phone") || pressShown("收起手机");
+            } else if (pressShown(plan ? "晚点再睡" : "睡觉")) {
+                did = "bed";
+            } else if (closeFront()) {
+                did = "close";
+            } else if (open("Maps")) {
+                did = "maps";
+                acted = maps->Home->activeSelf() ? pressShown("Btn_CloseMap")
+                                                 : pressShown(MapsSwitchManager::kPlaces[0].buttonName);
+            } else if (Ui_Manager::Instance()->AnyRegisteredWindowOpen()) {
+                did = "window";
+                acted = pressOneInFront();
+            } else if (maps->Home->activeSelf()) {
+                did = "touch bed";
+                acted = touchId("NPC_Bed");
+            } else {
+                did = "go home";
+                acted = travelTo(MapsSwitchManager::kPlaces[0]);
+            }
+            if (std::getenv("SOAK_TRACE")) std::printf("  did %s%s\n", did, acted ? "" : " (nothing)");
+            if (!acted) {
+                settle(1.0);
+                if (step % 4 == 3) pressOneInFront();
+            }
+        }
+        return rm->Round != round;
+    }
+    void traceNight(int step, int round) {
+        std::string shown, openNames;
+        for (auto& c : reachableControls()) shown += c.id + "|" + c.text + " ";
+        if (auto* cv = mainCanvas())
+            for (auto& ch : cv->children())
+                if (ch->activeSelf()) openNames += ch->name + " ";
+        std::printf("night step %d round %d open=%s controls=%s\n", step, round, openNames.c_str(), shown.c_str());
+    }
+    // Closes the window drawn in front by the control on it that reads as closing it.
+    bool closeFront() {
+        static const std::set<std::string> closers = {"关闭", "收起", "返回", "确定", "好的", "收起手机", "离开", "取消"};
+        auto controls = reachableControls([](const host::ShownButton& b) { return closers.count(b.text) > 0; });
+        host::ShownButton* best = nullptr;
+        int bestIndex = -1;
+        for (auto& c : controls) {
+            const engine::GameObject* w = windowOf(c.control.get());
+            if (!w || w == c.control.get() || !closers.count(c.text)) continue;
+            if (const int index = w->transform().GetSiblingIndex(); index > bestIndex) bestIndex = index, best = &c;
+        }
+        if (!best) return false;
+        ++seen.presses[pathOf(best->control.get())];
+        engine::Input::InjectPress(best->screen);
+        ++pressCount;
+        settle(0.5);
+        return true;
+    }
+    // Presses one of the controls in front, leaning to the untried, but never the one named `but`.
+    bool pressOneInFront(std::string_view but = {}) {
+        auto controls = reachableControls();
+        auto front = inFront(controls);
+        std::erase_if(front, [&](host::ShownButton* b) { return !but.empty() && b->id == but; });
+        if (front.empty()) return false;
+        host::ShownButton* c =
+            pickLeaningToNew(front, seen.presses, [](host::ShownButton* b) { return pathOf(b->control.get()); });
+        ++seen.presses[pathOf(c->control.get())];
+        engine::Input::InjectPress(c->screen);
+        ++pressCount;
+        settle(0.5);
+        return true;
     }
 
     void checkConsistent(int round) {
@@ -246,6 +476,8 @@ protected:
     void startGame() {
         ASSERT_TRUE(engine::Runtime::Get().LoadSceneNow("MainScene"));
         settle(1.0);
+        // A new game opens on the intro page, which lies over everything until it goes by itself.
+        for (int i = 0; i < 40 && open("PlotStart"); ++i) settle(1.0);
         engine::Log::ClearCapture();
         if (kinds.empty()) kinds = windowKinds();
     }
@@ -266,6 +498,10 @@ protected:
             for (int a = 0; a < actionsPerRound; ++a) {
                 auto people = touchables();
                 if (std::getenv("SOAK_TRACE")) { std::string open; if (auto* c = mainCanvas()) for (auto& ch : c->children()) if (ch->activeSelf()) open += ch->name + " "; std::printf("people=%zu open=%s\n", people.size(), open.c_str()); }
+                if (engine::Random::Range(0, 10) == 0) {
+                    travelSomewhere();
+                    continue;
+                }
                 if (!people.empty() && engine::Random::Range(0, 2) == 0) {
                     engine::GameObject* target = pickLeaningToNew(people, seen.touches, pathOf);
                     ++seen.touches[pathOf(target)];
@@ -291,9 +527,15 @@ protected:
                 ++gamesStarted;
                 continue;
             }
-            RoundManager::Instance()->NextRound();
-            settle(3.0);
+            if (!sleepThroughTheNight()) {
+                // Could not get to bed: the night comes anyway, and the run says how often.
+                ++nightsForced;
+                RoundManager::Instance()->NextRound();
+                settle(3.0);
+            }
             if (engine::Runtime::Get().activeSceneName() != "MainScene") continue;
+            readTalk();
+            if (engine::Random::Range(0, 4) != 0) answerChats();
             checkConsistent(RoundManager::Instance()->Round);
             checkSaveRoundTrip();
             if (HasFailure()) return;
@@ -304,8 +546,8 @@ protected:
     void report() const {
         const std::string placesMissed = Coverage::missing(places, seen.places);
         const std::string windowsMissed = Coverage::missing(kinds, seen.windows);
-        std::printf("soak: %d presses, %d touches, %d rounds checked, %d games\n", pressCount, touchCount,
-                    roundsPlayed, gamesStarted + 1);
+        std::printf("soak: %d presses, %d touches, %d rounds checked, %d games, %d nights not through the bed\n",
+                    pressCount, touchCount, roundsPlayed, gamesStarted + 1, nightsForced);
         std::printf("soak: places not reached: %s\nsoak: windows never open: %s\n",
                     placesMissed.empty() ? "none" : placesMissed.c_str(),
                     windowsMissed.empty() ? "none" : windowsMissed.c_str());
@@ -315,7 +557,7 @@ protected:
     Coverage seen;
     const std::set<std::string> places = placeNames();
     std::set<std::string> kinds;
-    int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0;
+    int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0, nightsForced = 0;
 };
 
 }  // namespace
