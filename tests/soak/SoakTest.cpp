@@ -26,6 +26,7 @@
 #include "engine/Physics2D.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
+#include "game/core/A1_ScriptManager.h"
 #include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
@@ -160,6 +161,49 @@ std::set<std::string> windowKinds() {
             continue;
         if (holdsLabelOrControl(*c)) out.insert(c->name);
     }
+    return out;
+}
+
+std::set<std::string> shownOnCanvas() {
+    std::set<std::string> out;
+    if (engine::GameObject* canvas = mainCanvas())
+        for (const auto& c : canvas->children())
+            if (c->activeSelf()) out.insert(c->name);
+    return out;
+}
+
+// The windows only the developer switch lets one open: a button lying on the canvas that a new
+// game keeps hidden is shown and pressed once with the switch off and once with it on; what opens
+// only with it on is the developer's. Probed on a scene of its own, thrown away afterwards.
+std::map<std::string, std::string> developerOnlyWindows() {
+    std::map<std::string, std::string> out;
+    if (!engine::Runtime::Get().LoadSceneNow("MainScene")) return out;
+    engine::Runtime::Get().RunFor(0.2, 1.0f / 30.0f);
+    engine::GameObject* canvas = mainCanvas();
+    A1_ScriptManager* script = A1_ScriptManager::Instance();
+    if (!canvas || !script) return out;
+    std::vector<engine::Ref<engine::GameObject>> hidden;
+    for (const auto& c : canvas->children())
+        if (!c->activeSelf() && c->GetComponent<engine::Button>()) hidden.emplace_back(c.get());
+    for (const auto& control : hidden) {
+        std::set<std::string> opened[2];
+        for (int developer : {0, 1}) {
+            if (!control) break;
+            script->调试模式 = developer == 1;
+            const std::set<std::string> before = shownOnCanvas();
+            control->SetActive(true);
+            control->GetComponent<engine::Button>()->Press();
+            engine::Runtime::Get().RunFor(0.1, 1.0f / 30.0f);
+            if (control) control->SetActive(false);
+            for (const auto& name : shownOnCanvas())
+                if (!before.count(name)) opened[developer].insert(name);
+            for (const auto& c : canvas->children())
+                if (opened[developer].count(c->name)) c->SetActive(false);
+        }
+        for (const auto& name : opened[1])
+            if (!opened[0].count(name) && control) out[name] = control->name;
+    }
+    script->调试模式 = false;
     return out;
 }
 
@@ -480,6 +524,7 @@ protected:
         for (int i = 0; i < 40 && open("PlotStart"); ++i) settle(1.0);
         engine::Log::ClearCapture();
         if (kinds.empty()) kinds = windowKinds();
+        for (const auto& [window, opener] : developerOnly) kinds.erase(window);
     }
 
     bool reachedAll() const {
@@ -490,6 +535,8 @@ protected:
     // kind has been seen.
     void play(int rounds, bool untilAllSeen) {
         const int actionsPerRound = envInt("SOAK_ACTIONS", 25);
+        developerOnly = developerOnlyWindows();
+        engine::Log::ClearCapture();
         engine::Random::Seed(static_cast<uint64_t>(envInt("SOAK_SEED", 1234)));
         startGame();
         if (HasFatalFailure()) return;
@@ -540,6 +587,11 @@ protected:
             checkSaveRoundTrip();
             if (HasFailure()) return;
             ++roundsPlayed;
+            if (roundsPlayed % 50 == 0) {
+                std::printf("soak: %d rounds, game %d at round %d\n", roundsPlayed, gamesStarted + 1,
+                            RoundManager::Instance()->Round);
+                std::fflush(stdout);
+            }
         }
     }
 
@@ -548,6 +600,9 @@ protected:
         const std::string windowsMissed = Coverage::missing(kinds, seen.windows);
         std::printf("soak: %d presses, %d touches, %d rounds checked, %d games, %d nights not through the bed\n",
                     pressCount, touchCount, roundsPlayed, gamesStarted + 1, nightsForced);
+        for (const auto& [window, opener] : developerOnly)
+            std::printf("soak: left out: %s, opened only by %s with the developer switch on\n", window.c_str(),
+                        opener.c_str());
         std::printf("soak: places not reached: %s\nsoak: windows never open: %s\n",
                     placesMissed.empty() ? "none" : placesMissed.c_str(),
                     windowsMissed.empty() ? "none" : windowsMissed.c_str());
@@ -557,6 +612,7 @@ protected:
     Coverage seen;
     const std::set<std::string> places = placeNames();
     std::set<std::string> kinds;
+    std::map<std::string, std::string> developerOnly;  // window -> the hidden button that opens it
     int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0, nightsForced = 0;
 };
 
