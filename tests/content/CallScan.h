@@ -3,12 +3,44 @@
 // the ids it can stand for (a literal, a constant of the same file, the entries of a walked array).
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/CodeScan.h"
 
 namespace codescan {
+
+// The top-level argument `index` (0: the first) of the call whose "(" is at `open`, trimmed.
+inline std::string FirstArgument(const std::string& code, size_t open);
+inline std::string Argument(const std::string& code, size_t open, int index) {
+    size_t at = open;
+    for (int skipped = 0; skipped < index; ++skipped) {
+        int depth = 0;
+        bool inString = false;
+        size_t i = at + 1;
+        for (; i < code.size(); ++i) {
+            const char c = code[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+                continue;
+            }
+            if (c == '"') inString = true;
+            if (c == '(' || c == '[' || c == '{') ++depth;
+            if (c == ')' || c == ']' || c == '}') {
+                if (depth == 0) return {};
+                --depth;
+            }
+            if (c == ',' && depth == 0) break;
+        }
+        if (i >= code.size()) return {};
+        at = i;  // the comma stands where the "(" stood: the next argument follows it
+    }
+    return FirstArgument(code, at);
+}
 
 // The first top-level argument of the call whose "(" is at `open`, trimmed.
 inline std::string FirstArgument(const std::string& code, size_t open) {
@@ -110,7 +142,7 @@ struct Named {
 
 // Every id the calls of `operation` name in the sources under root/folder.
 inline std::vector<Named> NamedBy(const std::filesystem::path& root, const std::string& operation,
-                                  const std::string& folder = "game") {
+                                  const std::string& folder = "game", int argument = 0) {
     std::vector<Named> out;
     for (const auto& [file, code] : CachedSources(root, folder)) {
         for (size_t at = code.find(operation); at != std::string::npos; at = code.find(operation, at + 1)) {
@@ -126,10 +158,85 @@ inline std::vector<Named> NamedBy(const std::filesystem::path& root, const std::
                 before.find("::" + operation) != std::string::npos ||
                 before.find("static ") != std::string::npos || before.find("const ") != std::string::npos)
                 continue;
-            const std::string arg = FirstArgument(code, open);
+            const std::string arg = Argument(code, open, argument);
             for (const auto& id : Resolve(code, arg))
                 out.push_back({file + ":" + std::to_string(LineOf(code, at)), id});
         }
+    }
+    return out;
+}
+
+// The name a definition gives itself: the identifier before its "(" (Chinese letters included).
+inline std::string DefinedName(const std::string& header) {
+    const size_t open = header.find('(');
+    size_t end = open;
+    while (end > 0 && header[end - 1] == ' ') --end;
+    size_t begin = end;
+    while (begin > 0 &&
+           (IdentChar(header[begin - 1]) || static_cast<unsigned char>(header[begin - 1]) >= 0x80))
+        --begin;
+    return header.substr(begin, end - begin);
+}
+
+// Functions of the sources that hand their own string parameter on as argument `argument` of
+// `operation` (`void Sound(const std::string& clip) { ...播放按钮音效(clip); }`): calls of them name
+// what the operation gets too. Each with the place of that parameter in its own list. A lambda has
+// no name and counts for nothing.
+using SourceList = std::vector<std::pair<std::string, std::string>>;
+inline std::set<std::pair<std::string, int>> Forwarders(const std::string& operation,
+                                                        const SourceList& sources, int argument = 0) {
+    std::set<std::pair<std::string, int>> out;
+    for (const auto& [file, code] : sources) {
+        for (size_t at = code.find(operation + "("); at != std::string::npos;
+             at = code.find(operation + "(", at + 1)) {
+            if (at > 0 && (IdentChar(code[at - 1]) || static_cast<unsigned char>(code[at - 1]) >= 0x80))
+                continue;
+            const std::string arg = Argument(code, at + operation.size(), argument);
+            if (!IsIdentifier(arg)) continue;
+            // The nearest string parameter of that name before the call, and the list it is in.
+            size_t param = std::string::npos;
+            for (const char* form : {"std::string& ", "std::string ", "char* "}) {
+                const size_t p = code.rfind(form + arg, at);
+                const size_t e = p == std::string::npos ? p : p + std::string(form).size() + arg.size();
+                if (p != std::string::npos && e < code.size() && !IdentChar(code[e]) &&
+                    (param == std::string::npos || p > param))
+                    param = p;
+            }
+            if (param == std::string::npos) continue;
+            const size_t open = code.rfind('(', param);
+            const size_t close = code.find(')', param);
+            const size_t brace = code.find('{', close);
+            if (open == std::string::npos || close == std::string::npos || brace == std::string::npos ||
+                brace > at)
+                continue;
+            const size_t lineStart = code.rfind('\n', open) + 1;
+            const std::string name = DefinedName(code.substr(lineStart, close - lineStart));
+            int place = 0;
+            for (size_t c = open + 1, depth = 0; c < param; ++c) {
+                if (code[c] == '(' || code[c] == '<') ++depth;
+                if ((code[c] == ')' || code[c] == '>') && depth > 0) --depth;
+                place += code[c] == ',' && depth == 0;
+            }
+            if (!name.empty() && name != operation) out.emplace(name, place);
+        }
+    }
+    return out;
+}
+
+// Every name the calls of `operations`, and of the functions that forward to them, pass.
+inline std::vector<Named> NamedThrough(const std::filesystem::path& root,
+                                       std::vector<std::string> operations) {
+    std::vector<Named> out;
+    std::set<std::pair<std::string, int>> seen;
+    std::vector<std::pair<std::string, int>> todo;
+    for (const auto& op : operations) todo.emplace_back(op, 0);
+    const SourceList& sources = CachedSources(root, "game");
+    while (!todo.empty()) {
+        const auto next = todo.back();
+        todo.pop_back();
+        if (!seen.insert(next).second) continue;
+        for (auto& n : NamedBy(root, next.first, "game", next.second)) out.push_back(std::move(n));
+        for (const auto& f : Forwarders(next.first, sources, next.second)) todo.push_back(f);
     }
     return out;
 }

@@ -56,7 +56,8 @@ std::vector<std::string> LayoutFaults(const Rows& rows, int start) {
             // Each later step fetches again from where the last fetch stopped: the end row leads
             // back to the start, or the chat never gets past its first line.
             if (r.isEnd && r.next != start)
-                faults.push_back("结束行 " + std::to_string(at) + " 的下一行不是开头 " + std::to_string(start));
+                faults.push_back("结束行 " + std::to_string(at) + " 的下一行不是开头 " +
+                                 std::to_string(start));
             break;
         }
         at = r.next;
@@ -106,7 +107,8 @@ TEST(ParallelChatContentTest, TheLayoutRuleCatchesWhatAFetchWouldMiss) {
          "R.END,不显示,,800004,0,,,,\n"},
         {"a missing row", "R,小花,a,800001,800002,,,,\n"},
         {"an end row that does not lead back to the start",
-         "R,小花,a,800001,800002,,,,\nR,你（生成按钮）btn1,b,800002,800003,,,,\nR.END,不显示,,800003,0,,,,\n"},
+         "R,小花,a,800001,800002,,,,\nR,你（生成按钮）btn1,b,800002,800003,,,,\nR.END,不显示,,800003,0,,,,"
+         "\n"},
     };
     for (const auto& b : bad) EXPECT_FALSE(LayoutFaults(Parse(b.table), 800001).empty()) << b.what;
 }

@@ -37,69 +37,6 @@ std::set<std::string> ManifestEntries(const std::string& file) {
     return out;
 }
 
-// The name a definition gives itself: the identifier before its "(" (Chinese letters included).
-std::string DefinedName(const std::string& header) {
-    const size_t open = header.find('(');
-    size_t end = open;
-    while (end > 0 && header[end - 1] == ' ') --end;
-    size_t begin = end;
-    while (begin > 0 &&
-           (codescan::IdentChar(header[begin - 1]) || static_cast<unsigned char>(header[begin - 1]) >= 0x80))
-        --begin;
-    return header.substr(begin, end - begin);
-}
-
-// Functions of the sources that hand their own string parameter on to `operation`
-// (`void Sound(const std::string& clip) { ...播放按钮音效(clip); }`): calls of them name what the
-// operation plays too. A lambda has no name and counts for nothing.
-using SourceList = std::vector<std::pair<std::string, std::string>>;
-std::set<std::string> Forwarders(const std::string& operation, const SourceList& sources) {
-    std::set<std::string> out;
-    for (const auto& [file, code] : sources) {
-        for (size_t at = code.find(operation + "("); at != std::string::npos;
-             at = code.find(operation + "(", at + 1)) {
-            const std::string arg = codescan::FirstArgument(code, at + operation.size());
-            if (!codescan::IsIdentifier(arg)) continue;
-            // The nearest string parameter of that name before the call, and the list it is in.
-            size_t param = std::string::npos;
-            for (const char* form : {"std::string& ", "std::string "}) {
-                const size_t p = code.rfind(form + arg, at);
-                const size_t e = p == std::string::npos ? p : p + std::string(form).size() + arg.size();
-                if (p != std::string::npos && e < code.size() && !codescan::IdentChar(code[e]) &&
-                    (param == std::string::npos || p > param))
-                    param = p;
-            }
-            if (param == std::string::npos) continue;
-            const size_t open = code.rfind('(', param);
-            const size_t close = code.find(')', param);
-            const size_t brace = code.find('{', close);
-            if (open == std::string::npos || close == std::string::npos || brace == std::string::npos ||
-                brace > at)
-                continue;
-            const size_t lineStart = code.rfind('\n', open) + 1;
-            const std::string name = DefinedName(code.substr(lineStart, close - lineStart));
-            if (!name.empty()) out.insert(name);
-        }
-    }
-    out.erase(operation);
-    return out;
-}
-
-// Every name the calls of `operations`, and of the functions that forward to them, pass.
-std::vector<codescan::Named> NamedThrough(std::vector<std::string> operations) {
-    std::vector<codescan::Named> out;
-    std::set<std::string> seen;
-    const SourceList& sources = codescan::CachedSources(kRoot, "game");
-    while (!operations.empty()) {
-        const std::string op = operations.back();
-        operations.pop_back();
-        if (!seen.insert(op).second) continue;
-        for (auto& n : codescan::NamedBy(kRoot, op)) out.push_back(std::move(n));
-        for (const auto& f : Forwarders(op, sources)) operations.push_back(f);
-    }
-    return out;
-}
-
 struct Literal {
     std::string where;
     std::string text;
@@ -293,7 +230,7 @@ TEST_F(ResourceNamesContentTest, EverySoundTheCodePlaysIsInTheSoundManifest) {
     const auto sounds = ManifestEntries("sounds.json");
     ASSERT_FALSE(sounds.empty());
     // The effect players prefix what they are given with the sound folder.
-    const auto named = NamedThrough({"播放按钮音效", "播放按钮音效2"});
+    const auto named = codescan::NamedThrough(kRoot, {"播放按钮音效", "播放按钮音效2"});
     EXPECT_GT(named.size(), 10u) << "the scan found almost no sound the game plays";
     for (const auto& n : named)
         EXPECT_TRUE(sounds.count("---- Audio/" + n.id))
@@ -419,9 +356,14 @@ void ValueManager::Loud(const std::string& clip, int times) {
     for (int i = 0; i < times; ++i) Play(clip);
 }
 void 声音(std::string clip) { if (on) Play(clip, 2); }
+GameObject* Child(GameObject* w, const char* child) { return Play(child); }
 void Other(const std::string& clip) { Play("fixed"); Log(clip); }
 )";
-    EXPECT_EQ(Forwarders("Play", {{"f.cpp", code}}), (std::set<std::string>{"Loud", "Sound", "声音"}));
+    using Found = std::set<std::pair<std::string, int>>;
+    EXPECT_EQ(codescan::Forwarders("Play", {{"f.cpp", code}}),
+              (Found{{"Child", 1}, {"Loud", 0}, {"Sound", 0}, {"声音", 0}}));
+    EXPECT_EQ(codescan::Argument("Child(w, \"a,b\", f(1, 2))", 5, 2), "f(1, 2)");
+    EXPECT_EQ(codescan::Argument("Child(w)", 5, 1), "");
 }
 
 }  // namespace
