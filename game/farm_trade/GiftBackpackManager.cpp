@@ -161,6 +161,7 @@ void GiftBackpackManager::赠送礼物(const std::string& 物品名称) {
         DialogManager::Instance()->Play(DialogRow::FromData(e.row));
         if (today) *today += 1;
     }
+    ItemAndShopManager::Instance()->RefreshGiftEntryCount(物品名称, record->物品数量);
 }
 
 void GiftBackpackManager::CloseGiftsDetailed() {

@@ -310,6 +310,16 @@ void ItemAndShopManager::打开背包调用的函数(const std::string& key) {
     }
 }
 
+void ItemAndShopManager::RefreshGiftEntryCount(const std::string& 物品名称, int 物品数量) {
+    if (!礼物物品父物体) return;
+    for (const auto& child : 礼物物品父物体->children()) {
+        if (!child->activeSelf() || child->isDestroyed()) continue;  // the template, or a cleared entry
+        GameObject* name = child->transform().childCount() > 3 ? child->transform().GetChild(3)->gameObject() : nullptr;
+        auto* label = name ? name->GetComponent<engine::Text>() : nullptr;
+        if (label && label->text == 物品名称) SetText(ChildAt(child.get(), {2, 0}), std::to_string(物品数量));
+    }
+}
+
 void ItemAndShopManager::背包中创建物品实例(const std::string& key, const std::string& 物品名称,
                                             const std::string& /*物品描述*/,
                                             const std::string& /*物品其他描述*/, int 物品数量, int 物品价格,

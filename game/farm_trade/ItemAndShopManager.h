@@ -75,6 +75,8 @@ public:
                             const std::string& 物品描述, const std::string& 物品其他描述, int 物品数量,
                             int 物品价格, const std::string& 物品图标, const std::string& 物品类型,
                             int 商店数量, const std::string& 商品状态);
+    // The gift bag's entries of that item show its count as it is now (after a gift was given).
+    void RefreshGiftEntryCount(const std::string& 物品名称, int 物品数量);
 
     // Fame factors of the shops, single precision: buy 1/(1+C1/1000) in [0.3,1], sell 1+C1/1000 in [1,3].
     static float 购买名声系数(int C1);

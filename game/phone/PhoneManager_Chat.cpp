@@ -374,7 +374,12 @@ void PhoneManager::RestoreChats() {
 
 void PhoneManager::ChatDialogReply(const std::string& NpcName, const std::string& DialogContent, int btnDialog,
                                    const std::string& Btn) {
-    SetReplyButton(this, "ChatDialogReply", NpcName, DialogContent, Btn, [NpcName, btnDialog] {
+    const Pal* pal = PalNamed(NpcName);
+    engine::Ref<GameObject> panel = pal ? (this->*pal->panel).get() : nullptr;
+    // The choice is made once it is pressed: its buttons go, so none stays up with an answered
+    // label to be pressed again.
+    SetReplyButton(this, "ChatDialogReply", NpcName, DialogContent, Btn, [this, panel, NpcName, btnDialog] {
+        if (panel) HideChatPanelBtn(panel.get());
         DialogManager::Instance()->PlayChat(NpcName, DialogRow::FromData(btnDialog));
     });
 }

@@ -460,6 +460,12 @@ void EventAndStoryManager::回合开始时判断何同学事件8是否执行() {
         if (ValueManager::Instance()->HetongxueFavorability < 65 || Event_Hetongxue_8_Judger < 1 ||
             Event_Hetongxue_10_Judger != 0)
             return;
+        // His news comes through his chat: until he is a phone friend the event waits, so it is
+        // not marked as told without having been told.
+        if (!PhoneManager::Instance()->ChatMessagePanel_Hetongxue) {
+            engine::Log::Warning("何同学还不是好友, 他的喜讯等下一回合再说");
+            return;
+        }
         TaskManager::Instance()->修改任务数据并检测是否完成任务("996008", 1);
         Event_Hetongxue_8_Judger = 2;
         开始剧本对话("何同学喜讯对话");

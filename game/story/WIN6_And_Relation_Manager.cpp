@@ -228,6 +228,9 @@ void W::Update() {
     engine::GameObject* options = Ui_Manager::Instance()->WINDOWS_2.get();
     const bool want = !(options && options->activeSelf());
     if (BlankClick && BlankClick->activeSelf() != want) BlankClick->SetActive(want);
+    // A chat, discussion, gift or date held from the open panel changes its counts.
+    engine::GameObject* panel = Ui_Manager::Instance()->WINDOWS_6_NPC.get();
+    if (panelFor_ && panel && panel->activeSelf()) ShowPanelCounts(*panelFor_);
 }
 
 void W::更新好感度文本() {
@@ -278,16 +281,13 @@ void W::Update_WIN6_Info(const std::string& NPCname) {
     const Character* c = Find(NPCname);
     if (!c) return;
     const std::string name = c->name;
+    panelFor_ = c;
     if (NpcHeadImage) NpcHeadImage->sprite = this->*c->headSprite;
     if (NpcNameText) NpcNameText->text = name;
     if (FavorabilityLevelText) FavorabilityLevelText->text = this->*c->stageName;
     if (FavorabilityNum) FavorabilityNum->text = std::to_string(Favour(*c));
-
-    SetCount(WIN6_Btn_Chat.get(), std::to_string(this->*c->talk) + "/1次");
-    SetCount(WIN6_Btn_Discuss.get(), std::to_string(this->*c->discuss) + "/1次");
-    SetCount(WIN6_Btn_Gift.get(), std::to_string(this->*c->gift) + "/1次");
+    ShowPanelCounts(*c);
     SetCaption(WIN6_Btn_Dating.get(), c->male ? "约 玩" : "约 会");
-    SetCount(WIN6_Btn_Dating.get(), std::to_string(this->*c->dating) + "/1次");
     SetCaption(WIN6_Btn_Marry.get(), c->male ? "患难之交" : "结 婚");
 
     engine::Ref<W> self(this);
@@ -314,6 +314,13 @@ void W::Update_WIN6_Info(const std::string& NPCname) {
     } else {
         wire(WIN6_Btn_Marry, &W::OnMarry);
     }
+}
+
+void W::ShowPanelCounts(const Character& c) {
+    SetCount(WIN6_Btn_Chat.get(), std::to_string(this->*c.talk) + "/1次");
+    SetCount(WIN6_Btn_Discuss.get(), std::to_string(this->*c.discuss) + "/1次");
+    SetCount(WIN6_Btn_Gift.get(), std::to_string(this->*c.gift) + "/1次");
+    SetCount(WIN6_Btn_Dating.get(), std::to_string(this->*c.dating) + "/1次");
 }
 
 bool W::Busy(const Character& c, bool dateButton) {

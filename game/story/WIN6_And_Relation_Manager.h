@@ -128,6 +128,9 @@ public:
 
 private:
     bool Busy(const Character& c, bool dateButton);
+    // The day's counts of the character the panel shows.
+    void ShowPanelCounts(const Character& c);
+    const Character* panelFor_ = nullptr;
     void AddChatFriend(int which);
     void ConfirmLastStep(const std::string& title, const std::string& stay, std::function<void()> confirm);
     void PlayChain(const std::string& NPCname, DialogRow chain, const std::string& ShowPosition,

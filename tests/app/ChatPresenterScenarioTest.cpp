@@ -25,17 +25,23 @@ constexpr const char* kTable =
 class ChatPresenterScenarioTest : public GameHost {
 protected:
     ChatPresenterScenarioTest() { pressesMustReach = true; }
+    // A new game whose talk table holds the chains above, with 艾薇 on the phone.
+    void NewGameWithTheTestChains() {
+        NewGame();
+        DialogManager* dm = DialogManager::Instance();
+        dm->dialogDataFile = kTable;
+        dm->ReadText();
+        PhoneManager* phone = PhoneManager::Instance();
+        phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点",
+                                                      phone->ChatFriendHeadImage_Aiwei, phone->ChatMessagePanel_AiWei);
+        session->Settle();
+    }
 };
 
 TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) {
-    NewGame();
+    NewGameWithTheTestChains();
     DialogManager* dm = DialogManager::Instance();
-    dm->dialogDataFile = kTable;
-    dm->ReadText();
     PhoneManager* phone = PhoneManager::Instance();
-    phone->ChatFriend_AiWei = phone->AddNewFriend("艾薇", "艾薇好友列表消息绿点", phone->ChatFriendHeadImage_Aiwei,
-                                                  phone->ChatMessagePanel_AiWei);
-    session->Settle();
 
     std::string s = Do("p 手机");
     s = Do("p 微信");
@@ -68,6 +74,29 @@ TEST_F(ChatPresenterScenarioTest, PhoneChatWithRepliesEventCardAndReadingSpeed) 
     EXPECT_TRUE(Has(s, "里面黑漆漆的。")) << s;
     s = Do("p WIN14_ContinueBtn");
     EXPECT_FALSE(Ui_Manager::Instance()->WINDOWS_14_RandomFeedback->activeSelf()) << s;
+}
+
+// A reply pressed answers the choice: neither it nor the other reply stays on the panel to be
+// pressed again with its old label.
+TEST_F(ChatPresenterScenarioTest, APressedReplyTakesTheChoicesButtonsAway) {
+    NewGameWithTheTestChains();
+    DialogManager* dm = DialogManager::Instance();
+    std::string s = Do("p 手机");
+    s = Do("p 微信");
+    s = Do("p 艾薇");
+    dm->dialogIndex = 900001;
+    dm->Showdialogrow_Chat("艾薇");
+    s = Do("w 2");
+    ASSERT_TRUE(Has(s, "点击回复:  要加班")) << s;
+    s = Do("p 点击回复:  有空");
+    EXPECT_FALSE(Has(s, "点击回复:")) << s;
+    s = Do("w 2");
+    EXPECT_TRUE(Has(s, "有空，去哪？")) << s;
+    EXPECT_FALSE(Has(s, "点击回复:")) << s;
+    const size_t lines = PhoneManager::Instance()->微信对话DataListT.size();
+    EXPECT_TRUE(session->Execute("p 点击回复:  要加班").bad) << "nothing left to press";
+    s = Do("w 2");
+    EXPECT_EQ(PhoneManager::Instance()->微信对话DataListT.size(), lines) << s;
 }
 
 }  // namespace

@@ -127,3 +127,39 @@ TEST_F(FamilyChatsScenarioTest, FifteenRoundsOfChatsAnsweredOnThePhone) {
 }
 
 }  // namespace
+
+namespace {
+
+// 何同学's good news comes through his chat. While he is not on the phone it waits, untold and
+// not marked as told; once he is a phone friend the next round brings it and it is answered.
+TEST_F(FamilyChatsScenarioTest, HetongxuesGoodNewsWaitsForHisChat) {
+    std::string s = NewGame();
+    s = CloseWindows(s);
+    ValueManager* values = ValueManager::Instance();
+    values->HetongxueFavorability = 65;  // close, but his phone record is gone
+    story()->Event_Hetongxue_8_Judger = 1;
+    ASSERT_FALSE(PhoneManager::Instance()->ChatMessagePanel_Hetongxue);
+
+    SleepIntoNextRound();
+    s = CloseWindows(Do("w 3"));
+    EXPECT_EQ(story()->Event_Hetongxue_8_Judger, 1) << s;
+    EXPECT_FALSE(Said("何同学", "成了"));
+
+    // A favourability change makes him a phone friend, as any does once it is above 0.
+    values->属性变更整合封装函数("WIN2", "HetongxueF:1;");
+    s = CloseWindows(Do("w 1"));
+    ASSERT_TRUE(PhoneManager::Instance()->ChatMessagePanel_Hetongxue) << s;
+    for (int i = 0; i < 3 && Open("WINDOWS_4_Phone"); ++i) story_talk::AnswerStoryChats(*session_);
+    if (Open("WINDOWS_4_Phone")) Do("p 收起手机");
+
+    SleepIntoNextRound();
+    s = Do("w 3");
+    for (int i = 0; i < 3 && Open("WINDOWS_2_Return"); ++i) s = Do("p 确定");  // the round's mood
+    EXPECT_EQ(story()->Event_Hetongxue_8_Judger, 2) << s;
+    EXPECT_GT(story_talk::AnswerStoryChats(*session_), 0) << s;
+    s = CloseWindows(session_->Screen());
+    EXPECT_EQ(story()->Event_Hetongxue_10_Judger, 1) << s;
+    EXPECT_TRUE(Said("何同学", "好兄弟一辈子") || Said("何同学", "好说好说")) << s;
+}
+
+}  // namespace

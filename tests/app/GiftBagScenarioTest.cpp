@@ -79,3 +79,37 @@ TEST_F(GiftBagScenarioTest, BuyAGiftAndGiveItToXiaohua) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the open windows show follows a gift at once: the bag's count of the item and the
+// relation panel's gift count beneath it, without closing and opening them again.
+TEST_F(GiftBagScenarioTest, AGiftGivenShowsInTheBagAndThePanelAtOnce) {
+    std::string s = NewGame();
+    ValueManager::Instance()->XiaohuaFavorability = 10;  // they have met
+    // Two art figures, as two purchases at the gift shop leave them.
+    ItemAndShopManager::Instance()->根据物品名字找到数据类中的数据("可爱美术公仔")->物品数量 = 2;
+
+    s = Travel("菜市场");
+    A2_SceneObjectManager::Instance()->_NPC_Xiaohua_market->SetActive(true);
+    s = TalkTo("小花");
+    s = Do("w 0.5");
+    ASSERT_TRUE(Open("WINDOWS_6_NPC")) << s;
+    s = Do("p WIN6_Btn_Gift");
+    ASSERT_TRUE(Open("WINDOWS_13_GiftBackpack")) << s;
+    s = Do("w 0.5");
+    ASSERT_TRUE(Has(s, "可爱美术公仔 2")) << s;
+    ASSERT_TRUE(Has(s, "送 礼 0/1次")) << s;
+    s = Do("p 可爱美术公仔");
+    s = CloseWindows(Do("p 赠送"));
+    ASSERT_EQ(Owned("可爱美术公仔"), 1) << s;
+    EXPECT_TRUE(Has(s, "可爱美术公仔 1")) << s;
+    EXPECT_FALSE(Has(s, "可爱美术公仔 2")) << s;
+    EXPECT_TRUE(Has(s, "送 礼 1/1次")) << s;
+    s = Do("p 收起");
+    s = Do("p 关闭");
+    EXPECT_FALSE(Open("WINDOWS_13_GiftBackpack")) << s;
+    EXPECT_TRUE(Has(s, "送 礼 1/1次")) << s;
+}
+
+}  // namespace

@@ -236,3 +236,35 @@ TEST_F(RelationsScenarioTest, SwornFriendshipWaitsForTheCash) {
 }
 
 }  // namespace
+
+namespace {
+
+// The open panel follows what its buttons did: the discussion's and the outing's counts show at
+// once, not only when the panel is opened again.
+TEST_F(RelationsScenarioTest, ThePanelShowsTheDaysCountsAsTheyChange) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    // Close friends who met at school long ago, his first story told; he is at school this round.
+    values->HetongxueFavorability = 75;
+    store->何同学TalkingTimes = 1;
+    story->Event_Hetongxue_1_Judger = 1;
+    story->event12Judger = 1;
+    store->_NPC_何同学_学校->SetActive(true);
+    std::string s = ReadAll(Travel("高中"));
+    values->currentA2Value = 100;
+
+    s = TouchFor("何同学");
+    ASSERT_TRUE(Has(s, "兴趣探讨 0/1次")) << s;
+    ASSERT_TRUE(Has(s, "约 玩 0/1次")) << s;
+    s = CloseWindows(Do("p WIN6_Btn_Discuss"));
+    ASSERT_EQ(rel()->HetongxueDailyDiscussTimes, 1);
+    ASSERT_TRUE(Open("WINDOWS_6_NPC")) << s;
+    EXPECT_TRUE(Has(s, "兴趣探讨 1/1次")) << s;
+
+    s = Do("p WIN6_Btn_Dating");
+    EXPECT_TRUE(Has(ReadTree(s), "约 玩 1/1次")) << s;
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/core/save_manager.h"
+#include "game/phone/PhoneManager.h"
 #include "game/story/DialogManager.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/MapsSwitchManager.h"
@@ -436,14 +437,23 @@ TEST_F(StoryDirectorTest, HetongxueGoodNewsNeedsItsGates) {
     struct Case {
         int favour, h8, h10;
         bool starts;
+        bool phoneFriend = true;  // as any favourability above 0 has made him
     };
-    const Case cases[] = {{65, 1, 0, true}, {64, 1, 0, false}, {65, 0, 0, false}, {80, 2, 0, true}, {65, 1, 1, false}};
+    // Without him on the phone the news waits: nothing is marked as told, the hint task stays.
+    const Case cases[] = {{65, 1, 0, true},  {64, 1, 0, false}, {65, 0, 0, false},
+                          {80, 2, 0, true},  {65, 1, 1, false}, {65, 1, 0, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.favour << " " << c.h8 << " " << c.h10);
+        SCOPED_TRACE(testing::Message() << c.favour << " " << c.h8 << " " << c.h10 << " " << c.phoneFriend);
         engine::Runtime::Reset();
         engine::Log::ClearCapture();
         Load(9);
         Frames(1);
+        if (c.phoneFriend) {
+            PhoneManager* phone = PhoneManager::Instance();
+            phone->ChatFriend_Hetongxue = phone->AddNewFriend("何同学", "何同学好友列表消息绿点",
+                                                              phone->ChatFriendHeadImage_Hetongxue,
+                                                              phone->ChatMessagePanel_Hetongxue);
+        }
         TaskManager::Instance()->创建任务("996008");
         ValueManager::Instance()->HetongxueFavorability = c.favour;
         story->Event_Hetongxue_8_Judger = c.h8;
