@@ -119,6 +119,9 @@ const std::set<std::string> kNotReachedYet = {
     "最可爱的人【UR级】",
     "办公室顶梁柱【SSR级】",
     "铁饭碗【SR级】",
+    // Farming past 20000 takes about 140 farming classes at 8000 each once the price has
+    // climbed, over a million besides the house and the 50000 the marriage asks; the first
+    // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
     "耕耘泰斗【UR级】",
     "family:小花:2",
     "family:艾薇:1",
