@@ -1,5 +1,6 @@
 #include "game/story/DialogManager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/core/A2_SceneObjectManager.h"
@@ -437,12 +438,26 @@ void DialogManager::ParallelChat(const std::string& NpcName) {
     if (!p) return;
     int& fetch = this->*p->fetch;
     int& play = this->*p->play;
-    std::vector<并行微信对话临时数据> rows;
-    for (const Row& r : rows_) {
-        if (r.id != fetch) continue;
-        const auto jump = r.isEnd ? std::nullopt : engine::ParseInt(Cell(r, 5));
-        rows.emplace_back(Cell(r, 0), Cell(r, 1), Cell(r, 2), r.id, jump.value_or(0));
-        fetch = r.next;
+    std::vector<并行微信对话临时数据>& rows = parallelRows_[NpcName];
+    const auto cached = [&rows](int id) {
+        return std::any_of(rows.begin(), rows.end(), [id](const auto& r) { return r.对话索引 == id; });
+    };
+    // One walk down the table from `from`, keeping what is not kept yet.
+    const auto collect = [&](int& from) {
+        for (const Row& r : rows_) {
+            if (r.id != from) continue;
+            if (!cached(r.id)) {
+                const auto jump = r.isEnd ? std::nullopt : engine::ParseInt(Cell(r, 5));
+                rows.emplace_back(Cell(r, 0), Cell(r, 1), Cell(r, 2), r.id, jump.value_or(0));
+            }
+            from = r.next;
+        }
+    };
+    collect(fetch);
+    // After a continue the kept rows are gone while the fetch has already walked past them.
+    if (!cached(play)) {
+        int from = play;
+        collect(from);
     }
     PhoneManager* phone = PhoneManager::Instance();
     GameObject* panel = (phone->*p->panel).get();
@@ -595,5 +610,6 @@ void DialogManager::StartParallelChat(const std::string& NPCname, DialogRow firs
     }
     this->*p->fetch = first.id;
     this->*p->play = first.id;
+    parallelRows_[NPCname].clear();
     ParallelChat(NPCname);
 }

@@ -130,6 +130,8 @@ private:
     // Each presenter keeps its own position: a delayed step never reads another caller's dialogIndex.
     std::map<std::string, int> chatIndex_;
     std::map<std::string, bool> optionGroup_;  // a parallel chat is filling one group of options
+    // The rows a parallel chat has fetched: its fetch walks on past them, and the later steps play from here.
+    std::map<std::string, std::vector<并行微信对话临时数据>> parallelRows_;
     int cardIndex_ = 0;
     void ChatStep(const std::string& NpcName, bool dailyStart);
     void EndChat(const Row* row);

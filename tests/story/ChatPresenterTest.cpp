@@ -44,7 +44,11 @@ constexpr const char* kTable =
     "R.END,不显示,,800010,800011,,,,\n"
     "R,你（生成按钮）btn4,不说了,800011,800012,,,,\n"
     "R,小花,哼,800012,800013,,,,\n"
-    "R.END,不显示,,800013,800001,,,,\n";
+    "R.END,不显示,,800013,800001,,,,\n"
+    "R,艾薇,刚交完一个稿子,810001,810002,,,,\n"
+    "R,你（生成按钮）btn1,辛苦啦,810002,810003,,,,\n"
+    "R,艾薇,周末能睡懒觉了,810003,810004,,,,\n"
+    "R.END,不显示,,810004,0,,,,\n";
 
 class ChatPresenterTest : public GameFixture {
 protected:
@@ -232,6 +236,22 @@ TEST_F(ChatPresenterTest, ParallelChatFillsFourRepliesAndEndsWithItsEffect) {
     rt().RunFor(1.0f, kFrame);
     EXPECT_TRUE(phone->BoolChatXiaohuaDailyBtnShow);
     EXPECT_TRUE(Free());
+}
+
+// The game's own chats end on a row whose next is 0: the lines after the first must still come,
+// or the chat hangs on its first line and the phone never offers her buttons again.
+TEST_F(ChatPresenterTest, ParallelChatEndingOnZeroPlaysOnToItsReplyAndEnd) {
+    Aiwei()->SetActive(true);
+    dm->StartParallelChat("艾薇", DialogRow::FromData(810001));
+    EXPECT_EQ(Newest(Aiwei()), "刚交完一个稿子");
+    EXPECT_FALSE(phone->BoolChatAiweiDailyBtnShow);
+    rt().RunFor(2.0f, kFrame);
+    ASSERT_TRUE(Shown(Btn(Aiwei(), "Button1")->gameObject())) << "the reply is offered";
+    EXPECT_EQ(Label(Btn(Aiwei(), "Button1")), "点击回复:  辛苦啦");
+    ASSERT_TRUE(Btn(Aiwei(), "Button1")->Press());
+    EXPECT_EQ(Newest(Aiwei()), "周末能睡懒觉了");
+    rt().RunFor(2.0f, kFrame);
+    EXPECT_TRUE(phone->BoolChatAiweiDailyBtnShow) << "her chat buttons come back";
 }
 
 TEST_F(ChatPresenterTest, SpeedButtonCycles) {
