@@ -115,7 +115,6 @@ const std::set<std::string> kNotReachedYet = {
     "顶级网红设计大V【UR级】",
     "知名设计师【SSR级】",
     "平凡设计师【SR级】",
-    "虚假的设计师【R级】",
     "最可爱的人【UR级】",
     "办公室顶梁柱【SSR级】",
     "铁饭碗【SR级】",
@@ -125,7 +124,6 @@ const std::set<std::string> kNotReachedYet = {
     "耕耘泰斗【UR级】",
     "family:小花:2",
     "family:艾薇:1",
-    "family:艾薇:2",
 };
 
 // Every ending the game's ending texts name (the two special ones, each ranked outcome of the
