@@ -3,6 +3,7 @@
 // in the scenes the builders make. Found from the sources and the host's own tables.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/CallScan.h"
 #include "core/GameFixture.h"
 #include "engine/Engine.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -98,6 +100,34 @@ TEST_F(SceneNamesContentTest, EverySceneTheCodeLoadsIsRegistered) {
         SCOPED_TRACE(where);
         EXPECT_TRUE(rt().LoadSceneNow(name)) << where << ": 场景 \"" << name << "\" 没有登记";
     }
+}
+
+// A place's arrival hooks run for the place whose name they compare with: a name that is not a
+// place of the town list would never run.
+TEST(PlaceNamesContentTest, EveryPlaceTheArrivalHooksNameIsAPlace) {
+    std::set<std::string> places;
+    for (const auto& p : MapsSwitchManager::kPlaces) places.insert(p.name);
+    size_t found = 0;
+    for (const auto& [file, code] : codescan::CachedSources(kRoot, "game")) {
+        const size_t def = code.find("MapsSwitchManager::RunPlaceHooks(");
+        if (def == std::string::npos) continue;
+        const size_t open = code.find('{', def);
+        size_t close = open;
+        for (int depth = 0; close < code.size(); ++close) {
+            depth += code[close] == '{' ? 1 : code[close] == '}' ? -1 : 0;
+            if (depth == 0) break;
+        }
+        const std::string body = code.substr(0, close);
+        static const std::regex compared(R"re(\bname\s*[!=]=\s*"([^"]*)")re");
+        for (std::sregex_iterator it(body.begin() + static_cast<long>(open), body.end(), compared), end;
+             it != end; ++it) {
+            ++found;
+            EXPECT_TRUE(places.count((*it)[1].str()))
+                << file << ":" << codescan::LineOf(body, static_cast<size_t>(it->position(0)) + open)
+                << ": 地点 \"" << (*it)[1].str() << "\" 不在地点表 (MapsSwitchManager::kPlaces)";
+        }
+    }
+    EXPECT_GT(found, 3u) << "the scan found no arrival hook";
 }
 
 }  // namespace
