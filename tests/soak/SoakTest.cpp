@@ -396,7 +396,12 @@ protected:
     }
     // Takes the map from the current place to `place` (a row of the town map).
     bool travelTo(const MapsSwitchManager::PlaceRow& place) {
-        if (!open("Maps") && !touchId("NPC_Door")) return false;
+        if (!open("Maps")) {
+            touchId("NPC_Door");
+            // The task list folds out over the left of the place; folded, the door shows.
+            if (!open("Maps") && open("任务栏") && pressShown("任务栏展开收起按钮")) touchId("NPC_Door");
+        }
+        if (open("WINDOWS_7") && pressShown("打车吧")) readTalk();  // too tired to walk: a taxi
         return open("Maps") && pressShown(place.buttonName);
     }
     // Now and then the bot sets off somewhere, mostly to a place it has not been yet.
@@ -453,9 +458,12 @@ protected:
                 ++chatTries;
                 did = "chats";
                 answerChats();
-                acted = !open("WINDOWS_4_Phone") || pressShown("收起手机");
+                // An app's page lies over the phone's own close button: back out of it first.
+                acted = !open("WINDOWS_4_Phone") || pressShown("收起手机") || closeFront();
             } else if (pressShown(plan ? "晚点再睡" : "睡觉")) {
                 did = "bed";
+            } else if (open("WINDOWS_7") && pressShown("打车吧")) {
+                did = "taxi";
             } else if (closeFront()) {
                 did = "close";
             } else if (open("Maps")) {
@@ -486,7 +494,13 @@ protected:
         if (auto* cv = mainCanvas())
             for (auto& ch : cv->children())
                 if (ch->activeSelf()) openNames += ch->name + " ";
-        std::printf("night step %d round %d open=%s controls=%s\n", step, round, openNames.c_str(), shown.c_str());
+        std::string colliders;
+        for (auto* o : engine::GameObject::FindGameObjectsWithTag("NPC"))
+            if (auto* c = o->GetComponent<engine::Collider2D>()) colliders += o->name + (c->enabled() ? "+ " : "- ");
+        std::printf("night step %d round %d registered=%d place=%s colliders=%s open=%s controls=%s\n", step, round,
+                    Ui_Manager::Instance()->AnyRegisteredWindowOpen() ? 1 : 0,
+                    MapsSwitchManager::Instance()->CurrentPlace() ? MapsSwitchManager::Instance()->CurrentPlace()->name.c_str() : "-",
+                    colliders.c_str(), openNames.c_str(), shown.c_str());
     }
     // Closes the window drawn in front by the control on it that reads as closing it.
     bool closeFront() {
