@@ -115,9 +115,11 @@ const std::set<std::string> kNotReachedYet = {
     "顶级网红设计大V【UR级】",
     "知名设计师【SSR级】",
     "平凡设计师【SR级】",
+    // Administration past 10000: the part-time desk gives about 150 a round once 何同学 is a close
+    // friend, so ~100 rounds; classes at up to 8000 each need lottery money far beyond the
+    // 100000..150000 he needs (one try on seed 1 got to 8529 by round 73).
     "最可爱的人【UR级】",
     "办公室顶梁柱【SSR级】",
-    "铁饭碗【SR级】",
     // Farming past 20000 takes about 140 farming classes at 8000 each once the price has
     // climbed, over a million besides the house and the 50000 the marriage asks; the first
     // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
