@@ -113,7 +113,6 @@ std::string PartnerLine(const nlohmann::json& row) {
 // a car. Take an entry out when a script in endings/ ends on it.
 const std::set<std::string> kNotReachedYet = {
     "顶级网红设计大V【UR级】",
-    "知名设计师【SSR级】",
     "平凡设计师【SR级】",
     // Administration past 10000: the part-time desk gives about 150 a round once 何同学 is a close
     // friend, so ~100 rounds; classes at up to 8000 each need lottery money far beyond the
