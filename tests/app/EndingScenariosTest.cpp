@@ -112,8 +112,9 @@ std::string PartnerLine(const nlohmann::json& row) {
 // or sworn friendship, after the partner's whole story and at least 50000 in cash or a house and
 // a car. Take an entry out when a script in endings/ ends on it.
 const std::set<std::string> kNotReachedYet = {
+    // Art past 20000 meets the wall farming meets below: art classes cost 8000 each once the price has
+    // climbed, and the lottery million, less the house and the car, ends near 10700 (aiwei_art_ssr).
     "顶级网红设计大V【UR级】",
-    "平凡设计师【SR级】",
     // Administration past 10000: the part-time desk gives about 150 a round once 何同学 is a close
     // friend, so ~100 rounds; classes at up to 8000 each need lottery money far beyond the
     // 100000..150000 he needs (one try on seed 1 got to 8529 by round 73).
