@@ -11,48 +11,18 @@
 
 namespace codescan {
 
-// The top-level argument `index` (0: the first) of the call whose "(" is at `open`, trimmed.
-inline std::string FirstArgument(const std::string& code, size_t open);
-inline std::string Argument(const std::string& code, size_t open, int index) {
-    size_t at = open;
-    for (int skipped = 0; skipped < index; ++skipped) {
-        int depth = 0;
-        bool inString = false;
-        size_t i = at + 1;
-        for (; i < code.size(); ++i) {
-            const char c = code[i];
-            if (inString) {
-                if (c == '\\')
-                    ++i;
-                else if (c == '"')
-                    inString = false;
-                continue;
-            }
-            if (c == '"') inString = true;
-            if (c == '(' || c == '[' || c == '{') ++depth;
-            if (c == ')' || c == ']' || c == '}') {
-                if (depth == 0) return {};
-                --depth;
-            }
-            if (c == ',' && depth == 0) break;
-        }
-        if (i >= code.size()) return {};
-        at = i;  // the comma stands where the "(" stood: the next argument follows it
-    }
-    return FirstArgument(code, at);
-}
-
-// The first top-level argument of the call whose "(" is at `open`, trimmed.
-inline std::string FirstArgument(const std::string& code, size_t open) {
-    std::string arg;
+// The top-level arguments of the call whose "(" is at `open`, as written (blanks kept); none when
+// the call is not closed.
+inline std::vector<std::string> Arguments(const std::string& code, size_t open) {
+    std::vector<std::string> args(1);
     int depth = 0;
     bool inString = false;
     for (size_t i = open + 1; i < code.size(); ++i) {
         const char c = code[i];
         if (inString) {
-            arg += c;
+            args.back() += c;
             if (c == '\\' && i + 1 < code.size())
-                arg += code[++i];
+                args.back() += code[++i];
             else if (c == '"')
                 inString = false;
             continue;
@@ -60,16 +30,29 @@ inline std::string FirstArgument(const std::string& code, size_t open) {
         if (c == '"') inString = true;
         if (c == '(' || c == '[' || c == '{') ++depth;
         if (c == ')' || c == ']' || c == '}') {
-            if (depth == 0) break;
+            if (depth == 0) return args;
             --depth;
         }
-        if (c == ',' && depth == 0) break;
-        arg += c;
+        if (c == ',' && depth == 0) {
+            args.emplace_back();
+            continue;
+        }
+        args.back() += c;
     }
+    return {};
+}
+
+// The top-level argument `index` (0: the first) of the call whose "(" is at `open`, trimmed.
+inline std::string Argument(const std::string& code, size_t open, int index) {
+    const std::vector<std::string> args = Arguments(code, open);
+    if (index < 0 || static_cast<size_t>(index) >= args.size()) return {};
+    const std::string& arg = args[static_cast<size_t>(index)];
     const auto b = arg.find_first_not_of(" \t\n");
     const auto e = arg.find_last_not_of(" \t\n");
     return b == std::string::npos ? std::string() : arg.substr(b, e - b + 1);
 }
+
+inline std::string FirstArgument(const std::string& code, size_t open) { return Argument(code, open, 0); }
 
 inline bool IsIdentifier(const std::string& s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;

@@ -6,27 +6,13 @@
 
 #include "app/DisplayNames.h"
 #include "core/GameFixture.h"
+#include "content/SceneObjects.h"
 #include "engine/Engine.h"
 
 namespace {
 
-// Every object of the built scene, inactive ones included (windows and places that open later).
-std::vector<const engine::GameObject*> AllObjects() {
-    std::vector<const engine::GameObject*> out;
-    for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
-        for (const auto& root : scene->roots())
-            root->VisitTree(true, [&](const engine::GameObject& o) {
-                out.push_back(&o);
-                return true;
-            });
-    return out;
-}
-
-std::string PathOf(const engine::GameObject& o) {
-    std::string path = o.name;
-    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) path = up->name + "/" + path;
-    return path;
-}
+using scenewalk::AllObjects;
+using scenewalk::PathOf;
 
 class DisplayNamesContentTest : public GameFixture {
 protected:

@@ -15,6 +15,7 @@
 
 #include "content/CallScan.h"
 #include "core/GameFixture.h"
+#include "content/SceneObjects.h"
 #include "engine/Engine.h"
 #include "game/core/Ui_Manager.h"
 
@@ -180,23 +181,8 @@ std::vector<Literal> BuiltPictureNames(const std::set<std::string>& folders) {
     return out;
 }
 
-// Every object of the loaded scenes, inactive ones included.
-std::vector<engine::GameObject*> AllObjects() {
-    std::vector<engine::GameObject*> out;
-    for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
-        for (const auto& root : scene->roots())
-            root->VisitTree(true, [&](const engine::GameObject& o) {
-                out.push_back(const_cast<engine::GameObject*>(&o));
-                return true;
-            });
-    return out;
-}
-
-std::string PathOf(const engine::GameObject& o) {
-    std::string path = o.name;
-    for (const engine::GameObject* up = o.parent(); up; up = up->parent()) path = up->name + "/" + path;
-    return path;
-}
+using scenewalk::AllObjects;
+using scenewalk::PathOf;
 
 // The warnings a resource lookup writes when the name it was given is not in its manifest.
 const char* const kMissingResource[] = {"音频资源不存在", "图片资源不存在", "动画片段不存在",

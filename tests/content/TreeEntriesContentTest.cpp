@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/CodeScan.h"
+#include "content/CallScan.h"
 #include "engine/Engine.h"
 #include "game/story/DialogueSystemManagerNew.h"
 
@@ -22,35 +22,7 @@ struct TreeStart {
     std::string key;                       // empty when the key is no plain literal
 };
 
-// The top-level arguments of the call whose "(" is at `open`.
-std::vector<std::string> Arguments(const std::string& code, size_t open) {
-    std::vector<std::string> args(1);
-    int depth = 0;
-    bool inString = false;
-    for (size_t i = open + 1; i < code.size(); ++i) {
-        const char c = code[i];
-        if (inString) {
-            args.back() += c;
-            if (c == '\\' && i + 1 < code.size())
-                args.back() += code[++i];
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        if (c == ')' || c == ']' || c == '}') {
-            if (depth == 0) return args;
-            --depth;
-        }
-        if (c == ',' && depth == 0) {
-            args.emplace_back();
-            continue;
-        }
-        args.back() += c;
-    }
-    return {};
-}
+using codescan::Arguments;
 
 std::string Trim(const std::string& s) {
     return std::string(engine::utf8::Trim(s));
