@@ -124,7 +124,6 @@ const std::set<std::string> kNotReachedYet = {
     // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
     "耕耘泰斗【UR级】",
     "family:小花:2",
-    "family:艾薇:1",
 };
 
 // Every ending the game's ending texts name (the two special ones, each ranked outcome of the
