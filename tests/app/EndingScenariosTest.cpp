@@ -123,7 +123,6 @@ const std::set<std::string> kNotReachedYet = {
     // climbed, over a million besides the house and the 50000 the marriage asks; the first
     // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
     "耕耘泰斗【UR级】",
-    "family:小花:2",
 };
 
 // Every ending the game's ending texts name (the two special ones, each ranked outcome of the
