@@ -115,10 +115,6 @@ const std::set<std::string> kNotReachedYet = {
     // Art past 20000 meets the wall farming meets below: art classes cost 8000 each once the price has
     // climbed, and the lottery million, less the house and the car, ends near 10700 (aiwei_art_ssr).
     "顶级网红设计大V【UR级】",
-    // Administration past 20000: the first round's lottery million, less the 100000..150000
-    // 何同学 needs, buys administration classes up to 10134 with about 400000 left
-    // (administration_ssr); the next 10000 at 8000 a class costs more than that.
-    "最可爱的人【UR级】",
     // Farming past 20000 takes about 140 farming classes at 8000 each once the price has
     // climbed, over a million besides the house and the 50000 the marriage asks; the first
     // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
