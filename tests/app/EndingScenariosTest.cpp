@@ -112,9 +112,6 @@ std::string PartnerLine(const nlohmann::json& row) {
 // or sworn friendship, after the partner's whole story and at least 50000 in cash or a house and
 // a car. Take an entry out when a script in endings/ ends on it.
 const std::set<std::string> kNotReachedYet = {
-    // Art past 20000 meets the wall farming meets below: art classes cost 8000 each once the price has
-    // climbed, and the lottery million, less the house and the car, ends near 10700 (aiwei_art_ssr).
-    "顶级网红设计大V【UR级】",
     // Farming past 20000 takes about 140 farming classes at 8000 each once the price has
     // climbed, over a million besides the house and the 50000 the marriage asks; the first
     // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
