@@ -125,6 +125,22 @@ bool SameId(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+// What a typed name picks on the screen: the one whose object name it is, else the first whose
+// shown text holds it.
+template <class Shown>
+const Shown* ByIdThenText(const std::vector<Shown>& shown, const std::string& wanted,
+                          std::string Shown::*text) {
+    for (const auto& s : shown)
+        if (SameId(s.id, wanted)) return &s;
+    for (const auto& s : shown)
+        if (engine::utf8::Contains(s.*text, wanted)) return &s;
+    return nullptr;
+}
+
+}  // namespace
+
 std::string DefaultDataDir() { return engine::DataDirectory::Default(); }
 
 std::string MakeFreshDataDir(std::string_view prefix) {
@@ -392,13 +408,7 @@ CommandOutcome Session::Run(std::string_view line) {
                 found = ButtonNumbered(screen, cmd.number);
                 if (!found) return badLine("没有编号为 " + std::to_string(cmd.number) + " 的按钮");
             } else {
-                for (const auto& b : screen.buttons)
-                    if (SameId(b.id, cmd.text)) {
-                        found = &b;
-                        break;
-                    }
-                for (const auto& b : screen.buttons)
-                    if (!found && engine::utf8::Contains(b.text, cmd.text)) found = &b;
+                found = ByIdThenText(screen.buttons, cmd.text, &ShownButton::text);
                 if (!found) return badLine("没有文字含“" + Shortened(cmd.text) + "”的按钮");
             }
             return Press(*found);
@@ -412,13 +422,7 @@ CommandOutcome Session::Run(std::string_view line) {
                     return badLine("没有编号为 " + std::to_string(cmd.number) + " 的人或物");
                 found = &screen.things[static_cast<size_t>(cmd.number - 1)];
             } else {
-                for (const auto& t : screen.things)
-                    if (SameId(t.id, cmd.text)) {
-                        found = &t;
-                        break;
-                    }
-                for (const auto& t : screen.things)
-                    if (!found && engine::utf8::Contains(t.name, cmd.text)) found = &t;
+                found = ByIdThenText(screen.things, cmd.text, &ShownThing::name);
                 if (!found) return badLine("这里没有名字含“" + Shortened(cmd.text) + "”的人或物");
             }
             return Touch(*found);

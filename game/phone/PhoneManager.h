@@ -240,6 +240,7 @@ public:
 private:
     void BuyShownGood(const std::string& key);
     void Deliver(const phone_shop::Good& good, int n);
+    饿团套餐* Orderable(const std::string& name, bool milkTea, const phone_shop::Takeaway*& offer);
     void AfterMeal();
     void SetPhoneDot(bool shown);
     void RestoreChats();

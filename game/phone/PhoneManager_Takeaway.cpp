@@ -76,23 +76,33 @@ void PhoneManager::刷新饿团首页信息() {
     }
 }
 
-void PhoneManager::饿团购买外卖(const std::string& 外卖名) {
-    const phone_shop::Takeaway* offer = FindOffer(外卖名, false);
+// The set an order names, or null once the player has been told why not: no such set, one already
+// had this round (a meal and a milk tea each once), or too little cash.
+饿团套餐* PhoneManager::Orderable(const std::string& name, bool milkTea, const phone_shop::Takeaway*& offer) {
+    offer = FindOffer(name, milkTea);
     饿团套餐* o = offer ? 套餐(offer->prefix) : nullptr;
     if (!o) {
-        engine::Log::Warning("饿团: 没有这份外卖 " + 外卖名);
-        return;
+        engine::Log::Warning(std::string("饿团: 没有这") + (milkTea ? "种奶茶 " : "份外卖 ") + name);
+        return nullptr;
     }
-    A2_SceneObjectManager* world = A2_SceneObjectManager::Instance();
-    if (world->Cookingtimes == 1) {
-        Toast("已经吃过饭咯,还不饿");
-        return;
+    const A2_SceneObjectManager* world = A2_SceneObjectManager::Instance();
+    if ((milkTea ? world->饿团喝奶茶次数 : world->Cookingtimes) == 1) {
+        Toast(milkTea ? "喝太多容易胖" : "已经吃过饭咯,还不饿");
+        return nullptr;
     }
-    ValueManager* values = ValueManager::Instance();
-    if (values->currentA1Value < o->价格) {
+    if (ValueManager::Instance()->currentA1Value < o->价格) {
         Toast("好像差点钱");
-        return;
+        return nullptr;
     }
+    return o;
+}
+
+void PhoneManager::饿团购买外卖(const std::string& 外卖名) {
+    const phone_shop::Takeaway* offer = nullptr;
+    饿团套餐* o = Orderable(外卖名, false, offer);
+    if (!o) return;
+    A2_SceneObjectManager* world = A2_SceneObjectManager::Instance();
+    ValueManager* values = ValueManager::Instance();
     ShowTimePassing();
     world->Cookingtimes = 1;
     点外卖次数 += 1;
@@ -126,22 +136,11 @@ void PhoneManager::AfterMeal() {
 }
 
 void PhoneManager::饿团购买奶茶(const std::string& 奶茶名) {
-    const phone_shop::Takeaway* offer = FindOffer(奶茶名, true);
-    饿团套餐* o = offer ? 套餐(offer->prefix) : nullptr;
-    if (!o) {
-        engine::Log::Warning("饿团: 没有这种奶茶 " + 奶茶名);
-        return;
-    }
+    const phone_shop::Takeaway* offer = nullptr;
+    饿团套餐* o = Orderable(奶茶名, true, offer);
+    if (!o) return;
     A2_SceneObjectManager* world = A2_SceneObjectManager::Instance();
-    if (world->饿团喝奶茶次数 == 1) {
-        Toast("喝太多容易胖");
-        return;
-    }
     ValueManager* values = ValueManager::Instance();
-    if (values->currentA1Value < o->价格) {
-        Toast("好像差点钱");
-        return;
-    }
     ShowTimePassing();
     world->饿团喝奶茶次数 = 1;
     values->属性变更整合封装函数("WIN2", EffectString(*o));

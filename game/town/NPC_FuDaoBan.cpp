@@ -32,8 +32,7 @@ void Offer(const Class& c, engine::Ref<NPC_FuDaoBan> school) {
                      {npc::Require([&c] {
                           return ValueManager::Instance()->currentA1Value >= A2_SceneObjectManager::Instance()->*c.price;
                       }, "算了,现在手头太紧了"),
-                      npc::Require([] { return ValueManager::Instance()->currentA2Value > 14; },
-                                   "你太累了,这个状态去辅导班属于是钱多白给了")},
+                      npc::StaminaAtLeast(15, "你太累了,这个状态去辅导班属于是钱多白给了")},
                      "1;",
                      {[&c, school] {
                          A2_SceneObjectManager* s = A2_SceneObjectManager::Instance();

@@ -9,18 +9,11 @@ void NPC_GoodStudent::Update() {
 void NPC_GoodStudent::OnTouch() {
     constexpr npc::StoreCounter counter = &A2_SceneObjectManager::三好学生交互次数;
     npc::PlayChainThen(1132001_row, [] {
-        auto counted = [](std::string effect, DialogRow row, bool chance) {
-            return [effect = std::move(effect), row, chance] {
-                npc::Effect(effect);
-                npc::PlayChain(row, chance);
-                npc::Count(counter) += 1;
-            };
-        };
         npc::FillButton("button1", {npc::WithCount("Diss他\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                     {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚刚才聊过")},
                                     "1;1;1;2;2;3;3;3;3;",
-                                    {counted("A2:-5;C1:10;C4:10;", 1134001_row, true),
-                                     counted("A1:-50;A2:-5;C4:10;", 1135001_row, true),
-                                     counted("A2:-5;C4:10;", 1133001_row, false)}});
+                                    {npc::Counted(counter, "A2:-5;C1:10;C4:10;", 1134001_row, true),
+                                     npc::Counted(counter, "A1:-50;A2:-5;C4:10;", 1135001_row, true),
+                                     npc::Counted(counter, "A2:-5;C4:10;", 1133001_row)}});
     });
 }

@@ -5,7 +5,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
 #include "game/town/JobPay.h"
-#include "game/town/NpcOptions.h"
+#include "game/town/TownKit.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void NPC_GovernmentPartTime::整理文件兼职() {
     const int pay = 整理文件收益;
     npc::FillButton("button1",
                     {"兼职-整理文件", "体力:-30;健康:-2;心情:-3;", "现金:" + std::to_string(pay) + ";行政++ :;",
-                     {npc::Require([] { return ValueManager::Instance()->currentA2Value >= 30; }, kTooTired)},
+                     {npc::StaminaAtLeast(30, kTooTired)},
                      "1;",
                      {[pay] {
                          job::JobPayStep(pay);
@@ -67,7 +67,7 @@ void NPC_GovernmentPartTime::导办员兼职() {
     npc::FillButton("button2",
                     {"兼职-导办员", "体力:-30;健康:-2;心情:-3;",
                      "现金+" + std::to_string(pay) + "(能者多得) :;行政++ :;魅力:15;",
-                     {npc::Require([] { return ValueManager::Instance()->currentA2Value >= 30; }, kTooTired)},
+                     {npc::StaminaAtLeast(30, kTooTired)},
                      "1;",
                      {[pay] {
                          job::JobPayStep(pay);
@@ -80,7 +80,7 @@ void NPC_GovernmentPartTime::导办员兼职() {
 void NPC_GovernmentPartTime::帮助同事() {
     npc::FillButton("button1",
                     {"帮助同事", "体力:-15;健康:-2;", "行政+++ :;魅力:25;",
-                     {npc::Require([] { return ValueManager::Instance()->currentA2Value > 14; }, kTooTired)},
+                     {npc::StaminaAtLeast(15, kTooTired)},
                      "1;",
                      {[] {
                          ValueManager::Instance()->属性变更整合封装函数("WIN2", "A2:-15;A3:-2;B2:40;C4:25;");

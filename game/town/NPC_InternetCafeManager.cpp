@@ -5,7 +5,7 @@
 #include "game/core/ValueManager.h"
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/JobPay.h"
-#include "game/town/NpcOptions.h"
+#include "game/town/TownKit.h"
 
 void NPC_InternetCafeManager::Update() {
     NPC_Manager::Instance()->检测射线点击气泡(activationDistance, gameObject(), "NPC_InternetCafeManager",
@@ -32,7 +32,7 @@ void NPC_InternetCafeManager::生成按钮() {
     ValueManager* values = ValueManager::Instance();
     const int wage = job::PieceRateWage(values->currentC3Value, 65);
     兼职陪玩收入 = wage;
-    const auto enoughStamina = npc::Require([] { return ValueManager::Instance()->currentA2Value >= 30; }, "太累了,下次吧");
+    const auto enoughStamina = npc::StaminaAtLeast(30, "太累了,下次吧");
     npc::ShowOptions({
         {"兼职网管", "体力:-30;健康:-3;心情:-4;", "现金:130;", {enoughStamina}, "1;",
          {[] {
@@ -46,7 +46,7 @@ void NPC_InternetCafeManager::生成按钮() {
                                                              "A2:-30;A3:-3;A1:" + std::to_string(wage) + ";C3:20;");
          }}},
         {"上网\n（ " + std::to_string(store->网管每日交互次数) + " / 1次 ）", "现金:-50;健康:-2;", "体力:10;心情:15;脑力:20;",
-         {npc::Require([] { return ValueManager::Instance()->currentA1Value >= 50; }, "没钱咯"),
+         {npc::CashAtLeast(50, "没钱咯"),
           npc::Require([] { return A2_SceneObjectManager::Instance()->网管每日交互次数 == 0; },
                        "今天玩得够多了,下次再玩吧")},
          "1;",

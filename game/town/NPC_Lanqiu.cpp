@@ -25,7 +25,7 @@ void NPC_Lanqiu::OnTouch() {
 
 void NPC_Lanqiu::与路人打篮球() {
     npc::FillButton("button1", {"与路人打篮球", "体力:-15;", "健康:4;体质:20;名声:10;魅力:10;",
-                                {npc::Require([] { return ValueManager::Instance()->currentA2Value > 14; }, "体力不足")},
+                                {npc::StaminaAtLeast(15, "体力不足")},
                                 "1;1;1;1;1;1;1;2;2;2;",
                                 {[] {
                                      npc::AdvanceTask("999001");
@@ -47,7 +47,7 @@ void NPC_Lanqiu::与何同学打篮球() {
     constexpr npc::StoreCounter shared = &A2_SceneObjectManager::与何同学打球次数_共享;
     npc::FillButton("button2", {npc::WithCount("与何同学打篮球\n(", shared, "/1次)"), "体力:-15;",
                                 "健康:4;体质:20;魅力:10;何同学好感度:1;",
-                                {npc::Require([] { return ValueManager::Instance()->currentA2Value > 14; }, "你感觉体力不是很充足"),
+                                {npc::StaminaAtLeast(15, "你感觉体力不是很充足"),
                                  npc::CounterZero(shared, "改天再一起打球吧")},
                                 "1;1;1;1;1;1;1;1;2;2;",
                                 {[] {

@@ -2,7 +2,6 @@
 
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/TaskManager.h"
-#include "game/core/ValueManager.h"
 #include "game/town/TownKit.h"
 
 void NPC_Linwanjing::Update() {
@@ -24,7 +23,7 @@ void NPC_Linwanjing::OnTouch() {
     const DialogRow row = npc::Draw("1;2;") == 2 ? 6003001_row : 6002001_row;
     npc::PlayChainThen(row, [] {
         npc::FillButton("button1", {"我去处理吧", "体力:-5;", "魅力:30;行政+++:;",
-                                    {npc::Require([] { return ValueManager::Instance()->currentA2Value > 4; }, "身体太累了")},
+                                    {npc::StaminaAtLeast(5, "身体太累了")},
                                     "1;",
                                     {[] {
                                         static const char* const kErrands[] = {"22", "23", "24"};

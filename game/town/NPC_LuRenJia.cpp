@@ -31,11 +31,8 @@ void NPC_LuRenJia::OnTouchPasserBy(int n) {
     // Passer-by 1 lists charm before fame, the others fame before charm.
     const std::string help = n == 1 ? "A2:-5;B2:10;C4:10;C1:10;" : "A2:-5;B2:10;C1:10;C4:10;";
     auto counted = [counter](std::string effect, DialogRow row, bool chance) {
-        return [counter, effect = std::move(effect), row, chance] {
-            if (!AtGovernmentCenter()) return;
-            npc::Effect(effect);
-            npc::PlayChain(row, chance);
-            npc::Count(counter) += 1;
+        return [outcome = npc::Counted(counter, std::move(effect), row, chance)] {
+            if (AtGovernmentCenter()) outcome();
         };
     };
     npc::PlayChainThen(1128001_row, [counter, help, counted] {

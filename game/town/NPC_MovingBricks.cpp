@@ -7,7 +7,7 @@
 #include "game/story/EventAndStoryManager.h"
 #include "game/town/EventCard.h"
 #include "game/town/JobPay.h"
-#include "game/town/NpcOptions.h"
+#include "game/town/TownKit.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ void NPC_MovingBricks::MovingBricksVoid() {
             }),
         };
     };
-    const auto enoughStamina =
-        npc::Require([] { return ValueManager::Instance()->currentA2Value > 34; }, "没有足够的体力了");
+    const auto enoughStamina = npc::StaminaAtLeast(35, "没有足够的体力了");
     npc::ShowOptions({
         {"搬砖-日薪制" + suffix, "体力:-35;健康:-4;心情--:;", "现金:" + std::to_string(日薪制收益) + ";体质:20;",
          {enoughStamina}, "1;1;2;3;", outcomes(日薪制收益, kDayWageTalkRow)},

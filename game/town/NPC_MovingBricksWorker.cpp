@@ -2,7 +2,6 @@
 
 #include "game/core/GlobalPromptManagger.h"
 #include "game/core/TaskManager.h"
-#include "game/core/ValueManager.h"
 #include "game/town/TownKit.h"
 
 void NPC_MovingBricksWorker::Update() {
@@ -18,7 +17,7 @@ void NPC_MovingBricksWorker::OnTouch() {
     const DialogRow row = npc::Draw("1;2;") == 2 ? 1174001_row : 1173001_row;
     npc::PlayChainThen(row, [] {
         npc::FillButton("button1", {"帮他", "体力:-5;", "魅力:10;",
-                                    {npc::Require([] { return ValueManager::Instance()->currentA2Value > 4; }, "没有足够的体力了")},
+                                    {npc::StaminaAtLeast(5, "没有足够的体力了")},
                                     "1;",
                                     {[] {
                                         static const char* const kErrands[] = {"19", "20", "21"};

@@ -26,7 +26,7 @@ void NPC_Pingpangqiu::OnTouch() {
 
 void NPC_Pingpangqiu::与路人打乒乓球() {
     npc::FillButton("button1", {"与路人打乒乓球", "体力:-12;", "健康:2;体质:10;名声:10;魅力:10;",
-                                {npc::Require([] { return ValueManager::Instance()->currentA2Value > 11; }, "体力不足")},
+                                {npc::StaminaAtLeast(12, "体力不足")},
                                 "1;1;1;1;2;2;2;3;3;3;",
                                 {[] {
                                      GameStart();
@@ -60,7 +60,7 @@ void NPC_Pingpangqiu::与何同学打乒乓球() {
     const std::string weights = atSchool && atSchool->activeSelf() ? "1;" : "1;1;1;1;1;1;1;1;2;2;";
     npc::FillButton("button2", {npc::WithCount("与何同学打乒乓球\n(", shared, "/1次)"), "体力:-12;",
                                 "健康:2;体质:10;魅力:10;何同学好感度:1;",
-                                {npc::Require([] { return ValueManager::Instance()->currentA2Value > 11; }, "你感觉体力不是很充足"),
+                                {npc::StaminaAtLeast(12, "你感觉体力不是很充足"),
                                  npc::CounterZero(shared, "改天再一起打球吧")},
                                 weights,
                                 {[] {

@@ -3,7 +3,7 @@
 #include "game/core/A2_SceneObjectManager.h"
 #include "game/core/AudioManager.h"
 #include "game/core/ValueManager.h"
-#include "game/town/NpcOptions.h"
+#include "game/town/TownKit.h"
 
 void NPC_Refrigerator::Update() {
     NPC_Manager::Instance()->检测射线点击气泡(activationDistance, gameObject(), "NPC_Refrigerator",
@@ -15,7 +15,7 @@ void NPC_Refrigerator::OnTouch() {
     npc::ShowOptions({
         {"喝可乐\n(" + std::to_string(store->Colatimes) + "/1次 )", "现金:-5;", "体力:8;心情:2;",
          {npc::Require([store] { return store->Colatimes != 1; }, "饮料还是适度喝就好"),
-          npc::Require([] { return ValueManager::Instance()->currentA1Value > 4; }, "穷得可乐都买不起了")},
+          npc::CashAtLeast(5, "穷得可乐都买不起了")},
          "1;",
          {[store] {
              AudioManager::Instance()->播放按钮音效("喝可乐");

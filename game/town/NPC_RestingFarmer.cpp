@@ -12,20 +12,7 @@ void NPC_RestingFarmer::OnTouch() {
     npc::FillButton("button1", {npc::WithCount("闲聊\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                 {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚才聊过呢")},
                                 "1;1;1;1;2;2;2;3;3",
-                                {[] {
-                                     npc::Effect("A2:-5;B5:20;C4:10;");
-                                     npc::PlayChain(1110001_row);
-                                     npc::Count(counter) += 1;
-                                 },
-                                 [] {
-                                     npc::GiveItem("有机复合肥", 1);
-                                     npc::Effect("A2:-5;C4:10;");
-                                     npc::PlayChain(1111001_row, true);
-                                     npc::Count(counter) += 1;
-                                 },
-                                 [] {
-                                     npc::Effect("A2:-5;C4:10;");
-                                     npc::PlayChain(1112001_row);
-                                     npc::Count(counter) += 1;
-                                 }}});
+                                {npc::Counted(counter, "A2:-5;B5:20;C4:10;", 1110001_row),
+                                 npc::Counted(counter, "A2:-5;C4:10;", 1111001_row, true, "有机复合肥"),
+                                 npc::Counted(counter, "A2:-5;C4:10;", 1112001_row)}});
 }

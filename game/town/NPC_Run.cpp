@@ -1,7 +1,6 @@
 #include "game/town/NPC_Run.h"
 
 #include "game/core/Ui_Manager.h"
-#include "game/core/ValueManager.h"
 #include "game/town/EventCard.h"
 #include "game/town/TownKit.h"
 
@@ -47,7 +46,7 @@ void NPC_Run::OnTouch() {
     const int jog = 25 - 5 * L, run = 35 - 5 * L;
     engine::Ref<NPC_Run> self(this);
     npc::ShowOptions({
-        {"走两圈", "体力:-10;", "健康:2;体质:10;", {npc::Require([] { return ValueManager::Instance()->currentA2Value > 9; }, "有点累了，不走了")},
+        {"走两圈", "体力:-10;", "健康:2;体质:10;", {npc::StaminaAtLeast(10, "有点累了，不走了")},
          "1;",
          {[] {
              npc::AdvanceTask("999029");

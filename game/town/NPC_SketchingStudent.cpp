@@ -11,20 +11,7 @@ void NPC_SketchingStudent::OnTouch() {
     npc::FillButton("button1", {npc::WithCount("搭话\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                 {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚刚才聊过")},
                                 "1;1;2;2;2;3;3;3;3;",
-                                {[] {
-                                     npc::Effect("A2:-5;C4:10;");
-                                     npc::PlayChain(1113001_row);
-                                     npc::Count(counter) += 1;
-                                 },
-                                 [] {
-                                     npc::GiveItem("自己手绘的画", 1);
-                                     npc::Effect("A2:-5;C4:10;");
-                                     npc::PlayChain(1114001_row, true);
-                                     npc::Count(counter) += 1;
-                                 },
-                                 [] {
-                                     npc::Effect("A2:-5;B1:20;C4:10;");
-                                     npc::PlayChain(1115001_row);
-                                     npc::Count(counter) += 1;
-                                 }}});
+                                {npc::Counted(counter, "A2:-5;C4:10;", 1113001_row),
+                                 npc::Counted(counter, "A2:-5;C4:10;", 1114001_row, true, "自己手绘的画"),
+                                 npc::Counted(counter, "A2:-5;B1:20;C4:10;", 1115001_row)}});
 }

@@ -3,7 +3,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
 #include "game/town/JobPay.h"
-#include "game/town/NpcOptions.h"
+#include "game/town/TownKit.h"
 
 void NPC_StorePartTime::Update() {
     NPC_Manager::Instance()->检测射线点击气泡(activationDistance, gameObject(), "NPC_StorePartTime",
@@ -19,7 +19,7 @@ void NPC_StorePartTime::生成按钮(int 按钮索引) {
     if (按钮索引 != 1) return;
     const int wage = job::PieceRateWage(ValueManager::Instance()->currentC4Value, 50);
     促销员收益 = wage;
-    const auto enoughStamina = npc::Require([] { return ValueManager::Instance()->currentA2Value >= 20; }, "太累了,改天吧");
+    const auto enoughStamina = npc::StaminaAtLeast(20, "太累了,改天吧");
     npc::ShowOptions({
         {"兼职-收银员", "体力:-20;健康:-2;心情:-3;", "现金:110;", {enoughStamina}, "1;",
          {[] {

@@ -1,6 +1,5 @@
 #include "game/town/NPC_TemperamentUncle.h"
 
-#include "game/core/ValueManager.h"
 #include "game/town/TownKit.h"
 
 void NPC_TemperamentUncle::Update() {
@@ -14,7 +13,7 @@ constexpr npc::StoreCounter kGames = &A2_SceneObjectManager::气质大叔踢球�
 
 std::vector<npc::Condition> Conditions() {
     return {npc::CounterZero(kToday, "刚才踢过"),
-            npc::Require([] { return ValueManager::Instance()->currentA2Value > 9; }, "体力所剩无几咯")};
+            npc::StaminaAtLeast(10, "体力所剩无几咯")};
 }
 
 std::string Title() { return npc::WithCount("一起踢球\n( ", kToday, "/1 次)"); }

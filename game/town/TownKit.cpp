@@ -33,6 +33,15 @@ void GiveItem(const std::string& itemName, int quantity) {
 
 void Effect(const std::string& effect) { ValueManager::Instance()->属性变更整合封装函数("WIN2", effect); }
 
+Action Counted(StoreCounter counter, std::string effect, DialogRow row, bool chance, std::string item) {
+    return [counter, effect = std::move(effect), row, chance, item = std::move(item)] {
+        if (!item.empty()) GiveItem(item, 1);
+        Effect(effect);
+        PlayChain(row, chance);
+        Count(counter) += 1;
+    };
+}
+
 void AdvanceTask(const std::string& taskId) { TaskManager::Instance()->修改任务数据并检测是否完成任务(taskId, 1); }
 
 void OpenShop(const std::string& shopKey) { ItemAndShopManager::Instance()->打开背包调用的函数(shopKey); }

@@ -29,6 +29,11 @@ void GiveItem(const std::string& itemName, int quantity);
 // The effect string through the change path, listed in the value-change window.
 void Effect(const std::string& effect);
 
+// An outcome of a once-a-round talk: the item (when one is named) and the effect, the chain, then
+// one more use on the counter.
+Action Counted(StoreCounter counter, std::string effect, DialogRow row, bool chance = false,
+               std::string item = {});
+
 // Advances a task by 1.
 void AdvanceTask(const std::string& taskId);
 
