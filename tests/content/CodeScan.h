@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -135,6 +136,40 @@ inline const std::vector<std::pair<std::string, std::string>>& CachedSources(
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(key, Sources(root, folder)).first;
     return it->second;
+}
+
+// A cell of one column of a table: the file's line it stands on (the header is line 1) and its text.
+struct Cell {
+    int line = 0;
+    std::string text;
+};
+
+// The non-empty cells of the column headed `column` in a comma-separated table with a header row;
+// nothing when the header has no such column.
+inline std::optional<std::vector<Cell>> ColumnCells(const std::filesystem::path& table, const std::string& column) {
+    std::istringstream in(ReadFile(table));
+    const auto cellsOf = [](std::string line) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> cells;
+        for (size_t from = 0;;) {
+            const size_t comma = line.find(',', from);
+            cells.push_back(line.substr(from, comma - from));
+            if (comma == std::string::npos) return cells;
+            from = comma + 1;
+        }
+    };
+    std::string line;
+    std::getline(in, line);
+    const auto header = cellsOf(line);
+    size_t at = 0;
+    while (at < header.size() && header[at] != column) ++at;
+    if (at == header.size()) return std::nullopt;
+    std::vector<Cell> out;
+    for (int n = 2; std::getline(in, line); ++n) {
+        const auto cells = cellsOf(line);
+        if (at < cells.size() && !cells[at].empty()) out.push_back({n, cells[at]});
+    }
+    return out;
 }
 
 }  // namespace codescan

@@ -154,25 +154,17 @@ TEST(CodeScanTest, FindsRowLiteralsAndIndexWritesOutsideComments) {
 // The gift effects of the item table name the row each receiver answers with.
 TEST_F(DialogueTableContentTest, EveryRowAGiftEffectNamesExists) {
     const Table t = ReadTable();
-    const auto text = engine::Assets::LoadText("tables/items.csv");
-    ASSERT_TRUE(text);
-    const auto lines = engine::utf8::Split(*text, "\n");
-    ASSERT_FALSE(lines.empty());
-    const auto header = engine::utf8::Split(lines[0], ",");
-    const auto column = std::find(header.begin(), header.end(), "礼物效果");
-    ASSERT_NE(column, header.end());
-    const size_t at = static_cast<size_t>(column - header.begin());
+    const auto effects = codescan::ColumnCells(engine::Assets::FullPath("tables/items.csv"), "礼物效果");
+    ASSERT_TRUE(effects) << "items.csv 没有 礼物效果 列";
     int named = 0;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const auto cells = engine::utf8::Split(lines[i], ",");
-        if (cells.size() <= at) continue;
-        for (const auto& entry : engine::utf8::SplitNonEmpty(cells[at], ";")) {
+    for (const auto& effect : *effects) {
+        for (const auto& entry : engine::utf8::SplitNonEmpty(effect.text, ";")) {
             const auto fields = engine::utf8::Split(entry, ":");
-            ASSERT_EQ(fields.size(), 4u) << "items.csv 第" << i + 1 << "行: " << entry;
+            ASSERT_EQ(fields.size(), 4u) << "items.csv 第" << effect.line << "行: " << entry;
             const auto row = engine::ParseInt(fields[3]);
-            ASSERT_TRUE(row) << "items.csv 第" << i + 1 << "行: " << entry;
+            ASSERT_TRUE(row) << "items.csv 第" << effect.line << "行: " << entry;
             ++named;
-            EXPECT_TRUE(t.byId.count(*row)) << "对话表缺少 " << *row << " (items.csv 第" << i + 1 << "行)";
+            EXPECT_TRUE(t.byId.count(*row)) << "对话表缺少 " << *row << " (items.csv 第" << effect.line << "行)";
         }
     }
     EXPECT_GT(named, 0);

@@ -269,19 +269,11 @@ TEST_F(ResourceNamesContentTest, EveryPictureNameTheCodePutsTogetherFitsAnEntry)
 
 TEST_F(ResourceNamesContentTest, EveryItemIconIsInTheSpriteManifest) {
     const auto sprites = ManifestEntries("sprites.json");
-    std::istringstream in(codescan::ReadFile(kRoot / "assets/tables/items.csv"));
-    std::string line;
-    std::getline(in, line);
-    const auto header = engine::utf8::Split(line, ",");
-    const auto column = std::find(header.begin(), header.end(), "图标名称") - header.begin();
-    ASSERT_LT(static_cast<size_t>(column), header.size()) << "items.csv 没有 图标名称 列";
-    for (int row = 2; std::getline(in, line); ++row) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto cells = engine::utf8::Split(line, ",");
-        if (cells.size() <= static_cast<size_t>(column) || cells[column].empty()) continue;
-        EXPECT_TRUE(sprites.count("ItemIcon/" + cells[column]))
-            << "items.csv:" << row << ": 物品图标 \"" << cells[column] << "\" 不在 sprites.json";
-    }
+    const auto icons = codescan::ColumnCells(kRoot / "assets/tables/items.csv", "图标名称");
+    ASSERT_TRUE(icons) << "items.csv 没有 图标名称 列";
+    for (const auto& icon : *icons)
+        EXPECT_TRUE(sprites.count("ItemIcon/" + icon.text))
+            << "items.csv:" << icon.line << ": 物品图标 \"" << icon.text << "\" 不在 sprites.json";
 }
 
 TEST_F(ResourceNamesContentTest, TheBuiltScenesNameOnlyExistingResources) {
@@ -310,18 +302,10 @@ TEST_F(ResourceNamesContentTest, EveryEventCardPictureKeyLeadsToAPicture) {
         keys.emplace_back(
             "NpcEvents.xml:" + std::to_string(codescan::LineOf(xml, static_cast<size_t>(it->position(0)))),
             (*it)[1].str());
-    std::istringstream in(codescan::ReadFile(kRoot / "assets/tables/dialogue.csv"));
-    std::string line;
-    std::getline(in, line);
-    const auto header = engine::utf8::Split(line, ",");
-    const auto column = std::find(header.begin(), header.end(), "picture") - header.begin();
-    ASSERT_LT(static_cast<size_t>(column), header.size()) << "dialogue.csv 没有 picture 列";
-    for (int row = 2; std::getline(in, line); ++row) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const auto cells = engine::utf8::Split(line, ",");
-        if (cells.size() > static_cast<size_t>(column) && !cells[column].empty())
-            keys.emplace_back("dialogue.csv:" + std::to_string(row), cells[column]);
-    }
+    const auto rowPictures = codescan::ColumnCells(kRoot / "assets/tables/dialogue.csv", "picture");
+    ASSERT_TRUE(rowPictures) << "dialogue.csv 没有 picture 列";
+    for (const auto& picture : *rowPictures)
+        keys.emplace_back("dialogue.csv:" + std::to_string(picture.line), picture.text);
     EXPECT_FALSE(keys.empty());
     for (const auto& [where, key] : keys)
         EXPECT_TRUE(pictures.count(key)) << where << ": 事件图片 \"" << key << "\" 场景里没有";
