@@ -111,12 +111,7 @@ std::string PartnerLine(const nlohmann::json& row) {
 // The standard ending's outcomes no script reaches yet. Each one is reached only through marriage
 // or sworn friendship, after the partner's whole story and at least 50000 in cash or a house and
 // a car. Take an entry out when a script in endings/ ends on it.
-const std::set<std::string> kNotReachedYet = {
-    // Farming past 20000 takes about 140 farming classes at 8000 each once the price has
-    // climbed, over a million besides the house and the 50000 the marriage asks; the first
-    // round's lottery million runs out near 11000 (xiaohua_farming_ssr).
-    "耕耘泰斗【UR级】",
-};
+const std::set<std::string> kNotReachedYet = {};
 
 // Every ending the game's ending texts name (the two special ones, each ranked outcome of the
 // standard ending, each family paragraph) is the last screen of some script, or is named above as
