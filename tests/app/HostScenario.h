@@ -24,13 +24,15 @@ protected:
         engine::Runtime::Reset();
         std::filesystem::remove_all(dataDir_);
     }
-    // A new session on the same data directory, as the player starting the game again.
-    host::Session& Start() {
+    // A new session on the same data directory, as the player starting the game again; another
+    // seed changes what the game draws afresh.
+    host::Session& Start() { return Start(seed_); }
+    host::Session& Start(uint64_t seed) {
         session_.reset();
         engine::Runtime::Reset();
-        host::SessionOptions o;
+        host::SessionOptions o = sessionOptions_;
         o.dataDir = dataDir_;
-        o.seed = seed_;
+        o.seed = seed;
         session_ = std::make_unique<host::Session>(o);
         std::string error;
         EXPECT_TRUE(session_->Start(&error)) << error;
@@ -39,7 +41,7 @@ protected:
     // Runs a command and returns the screen it leads to.
     std::string Do(const std::string& command) {
         const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message;
+        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session_->Screen();
         return session_->Screen();
     }
     bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
@@ -53,6 +55,7 @@ protected:
 
     std::string dataDir_;
     std::unique_ptr<host::Session> session_;
+    host::SessionOptions sessionOptions_;  // what Start gives every session besides its directory and seed
 
 private:
     std::string dirTag_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HostScenario.h"
 #include "StoryTalk.h"
 #include "app/Screen.h"
 #include "app/Session.h"
@@ -47,24 +48,10 @@ std::map<std::string, std::vector<std::string>> DeclaredFields() {
 // old house's plot and the sports ground in turn, the night's sleep after each; at several points
 // the player quits and continues, and the continued game holds every saved field the autosave
 // wrote, as it stands after the first frame.
-class LongGameScenarioTest : public ::testing::Test {
+class LongGameScenarioTest : public HostScenario {
 protected:
-    void SetUp() override { dataDir_ = host::MakeFreshDataDir("county-town-long"); }
-    void TearDown() override {
-        session_.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir_);
-    }
-    void Start(uint64_t seed = kSeed) {
-        session_.reset();
-        engine::Runtime::Reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir_;
-        o.seed = seed;
-        o.frameSeconds = 1.0f / 10.0f;  // coarser frames: the game's timers still run in order
-        session_ = std::make_unique<host::Session>(o);
-        std::string error;
-        ASSERT_TRUE(session_->Start(&error)) << error;
+    LongGameScenarioTest() : HostScenario("county-town-long", kSeed) {
+        sessionOptions_.frameSeconds = 1.0f / 10.0f;  // coarser frames: the game's timers still run in order
     }
     // A command a player may try that does not fit the moment (a shop closed, a person away):
     // the refusal is part of play.
@@ -72,12 +59,6 @@ protected:
         session_->Execute(command);
         return session_->Screen();
     }
-    std::string Do(const std::string& command) {
-        const host::CommandOutcome outcome = session_->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session_->Screen();
-        return session_->Screen();
-    }
-    bool Open(std::string_view window) const { return host::HasWindow(session_->Capture(), window); }
     // Reads talk, closes result cards, value windows and hints, answers a tree's choice with its
     // first option and a chat on the phone with its first reply.
     std::string CloseAll(std::string s) {
@@ -259,18 +240,14 @@ protected:
         CloseAll(session_->Screen());
     }
 
-    std::string dataDir_;
-    std::unique_ptr<host::Session> session_;
     int designed_ = 0;
     int quits_ = 0;
 };
 
 TEST_F(LongGameScenarioTest, SixtyRoundsWithQuitsAndContinues) {
     Start();
-    Do("p 新游戏");
+    CloseAll(NewGame());
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-    story_talk::ReadThrough(*session_);
-    CloseAll(session_->Screen());
 
     const std::set<int> quitAt = {12, 27, 41, 56};
     int worked = 0, shopped = 0, farmed = 0, played = 0;

@@ -9,31 +9,15 @@
 #include "game/core/RoundManager.h"
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
+#include "HostScenario.h"
 #include "StoryTalk.h"
 
 namespace {
 
 // The whole way through the host: a new game from the menu, one round, quit; then continue.
-class SaveScenarioTest : public ::testing::Test {
+class SaveScenarioTest : public HostScenario {
 protected:
-    void SetUp() override { dataDir = host::MakeFreshDataDir("county-town-save"); }
-    void TearDown() override {
-        session.reset();
-        engine::Runtime::Reset();
-        std::filesystem::remove_all(dataDir);
-    }
-    host::Session& Start() {
-        session.reset();
-        host::SessionOptions o;
-        o.dataDir = dataDir;
-        o.seed = 11;
-        session = std::make_unique<host::Session>(std::move(o));
-        std::string error;
-        EXPECT_TRUE(session->Start(&error)) << error;
-        return *session;
-    }
-    std::string dataDir;
-    std::unique_ptr<host::Session> session;
+    SaveScenarioTest() : HostScenario("county-town-save", 11) {}
 };
 
 TEST_F(SaveScenarioTest, NewGameOneRoundQuitThenContinue) {
@@ -65,21 +49,16 @@ TEST_F(SaveScenarioTest, NewGameOneRoundQuitThenContinue) {
 // player continues into round 3.
 TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThree) {
     host::Session& first = Start();
-    const auto Do = [&](const std::string& command) {
-        const host::CommandOutcome outcome = session->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session->Screen();
-        return session->Screen();
-    };
     const auto CloseDialogs = [&] {
         for (int i = 0; i < 30; ++i) {
-            if (host::HasWindow(session->Capture(), "WINDOWS_1")) {
+            if (Open("WINDOWS_1")) {
                 Do("p Btn_Next");
-            } else if (host::HasWindow(session->Capture(), "WINDOWS_14_RandomFeedback")) {
+            } else if (Open("WINDOWS_14_RandomFeedback")) {
                 Do("w 1.2");
                 Do("p WIN14_CloseBtn");
-            } else if (host::HasWindow(session->Capture(), "WINDOWS_2_Return")) {
+            } else if (Open("WINDOWS_2_Return")) {
                 Do("p 确定");
-            } else if (story_talk::AnswerStoryChats(*session) == 0) {
+            } else if (story_talk::AnswerStoryChats(*session_) == 0) {
                 break;
             }
         }
@@ -97,7 +76,7 @@ TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThre
     CloseDialogs();
     ASSERT_EQ(RoundManager::Instance()->Round, 3);
     EXPECT_TRUE(first.Execute("quit").quit);
-    session.reset();
+    session_.reset();
     engine::Runtime::Reset();
 
     engine::Preferences::SetString("0", "{\"es3存档索引\": 1, 成就");
@@ -119,13 +98,8 @@ TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThre
 // The store cannot be written: the player starts a game and sleeps through a round, is told once
 // that nothing was saved, and the menu of the next start offers no game to continue.
 TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASave) {
-    std::filesystem::create_directories(dataDir + "/" + engine::Preferences::kFileName);
+    std::filesystem::create_directories(dataDir_ + "/" + engine::Preferences::kFileName);
     Start();
-    const auto Do = [&](const std::string& command) {
-        const host::CommandOutcome outcome = session->Execute(command);
-        EXPECT_FALSE(outcome.bad) << command << ": " << outcome.message << "\n" << session->Screen();
-        return session->Screen();
-    };
     const auto Count = [](const std::string& text, const std::string& part) {
         int n = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
@@ -135,7 +109,7 @@ TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASav
     std::string s = Do("p 新游戏");
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
     EXPECT_EQ(Count(s, "存档没能写入"), 1) << s;
-    story_talk::ReadThrough(*session);
+    story_talk::ReadThrough(*session_);
     Do("w 6");
     ASSERT_NE(Do("t NPC_Bed").find("睡觉"), std::string::npos);
     Do("p 睡觉");
@@ -147,7 +121,7 @@ TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASav
     EXPECT_EQ(Count(s, "存档没能写入"), 0) << s;
     EXPECT_TRUE(engine::Log::Contains("存档写入失败: data1.es3"));
     EXPECT_FALSE(engine::Log::Contains("自写存档已保存"));
-    EXPECT_TRUE(session->Execute("quit").quit);
+    EXPECT_TRUE(session_->Execute("quit").quit);
 
     Start();
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "Menu");

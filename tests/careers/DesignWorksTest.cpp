@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "careers/ComputerWindow.h"
 #include "core/GameFixture.h"
 #include "core/ToastTexts.h"
 #include "engine/SaveSlots.h"
@@ -33,24 +34,13 @@ protected:
         values = ValueManager::Instance();
         values->currentA2Value = 100;
         Ui_Manager::Instance()->Show_WINDOWS_11();
-        Press("Btn_设计软件");
+        PressInComputerWindow("Btn_设计软件");
     }
     void TearDown() override {
         engine::Random::ClearScript();
         GameFixture::TearDown();
     }
 
-    GameObject* Window() { return Ui_Manager::Instance()->WINDOWS_11_Computer.get(); }
-    // Presses the first shown button of that object name in the computer window.
-    void Press(const std::string& name) {
-        GameObject* found = nullptr;
-        Window()->VisitTree(false, [&](const GameObject& o) {
-            if (o.name == name && o.GetComponent<engine::Button>()) found = const_cast<GameObject*>(&o);
-            return found == nullptr;
-        });
-        ASSERT_NE(found, nullptr) << name << " is not shown";
-        ASSERT_TRUE(found->GetComponent<engine::Button>()->Press()) << name;
-    }
     std::vector<std::string> Toasts() {
         Frames(2);
         return ToastTexts();
@@ -61,10 +51,10 @@ protected:
     }
     // Names the project and picks its size through the window, as the player does.
     void StartProject(const std::string& size, const std::string& name = "县城文旅小程序") {
-        Press("Btn_NewProject");
+        PressInComputerWindow("Btn_NewProject");
         pc->inputedText->SubmitText(name);
-        Press("Btn_Next");
-        Press(size);
+        PressInComputerWindow("Btn_Next");
+        PressInComputerWindow(size);
     }
     bool Shown(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
     std::vector<GameObject*> WorkItems() {
@@ -132,21 +122,21 @@ TEST_F(DesignWorksTest, ScoreGainPerSizeAndEquipment) {
 }
 
 TEST_F(DesignWorksTest, SizeStepNeedsANameAndTheArtOfItsSize) {
-    Press("Btn_NewProject");
-    Press("Btn_Next");
+    PressInComputerWindow("Btn_NewProject");
+    PressInComputerWindow("Btn_Next");
     EXPECT_TRUE(Toasted("请输入作品编号"));
     EXPECT_FALSE(pc->SelectProjectCalssPanel->activeSelf());
 
     pc->inputedText->SubmitText("海报");
-    Press("Btn_Next");
+    PressInComputerWindow("Btn_Next");
     values->currentB1Value = 999;
-    Press("中型项目");
+    PressInComputerWindow("中型项目");
     EXPECT_TRUE(Toasted("美术需要大于1000"));
     EXPECT_EQ(pc->是否个人项目进行中, 0);
     EXPECT_EQ(pc->ProjectClassText->text, "中型项目");  // the labels of the step before the gate stay
 
     values->currentB1Value = 1000;
-    Press("中型项目");
+    PressInComputerWindow("中型项目");
     EXPECT_EQ(pc->是否个人项目进行中, 1);
     EXPECT_EQ(pc->targetSchedule, 40);
     EXPECT_EQ(pc->PricePlaceholderText->text, "输入作品价格 (建议15~25)");
@@ -154,7 +144,7 @@ TEST_F(DesignWorksTest, SizeStepNeedsANameAndTheArtOfItsSize) {
     EXPECT_TRUE(pc->Panel_UiWork->activeInHierarchy());
 
     values->currentB1Value = 2999;
-    Press("Btn_DeleteProject");
+    PressInComputerWindow("Btn_DeleteProject");
     StartProject("大型项目");
     EXPECT_TRUE(Toasted("美术需要大于3000"));
 }
@@ -169,7 +159,7 @@ TEST_F(DesignWorksTest, DrawingWithThePluginFillsASmallProjectInThreeStrokes) {
         SCOPED_TRACE(stroke);
         EXPECT_TRUE(Shown(pc->Btn_Painting));
         engine::Random::Script({70, 0, 1});  // score draw, no inspiration, first row
-        Press("Btn_Painting");
+        PressInComputerWindow("Btn_Painting");
         EXPECT_EQ(pc->Scheduled, std::min(8 * stroke, 20));
         Seconds(0.5);
         // Progress 16 is past 15: task "7" comes with the second stroke, once.
@@ -184,7 +174,7 @@ TEST_F(DesignWorksTest, DrawingWithThePluginFillsASmallProjectInThreeStrokes) {
     EXPECT_TRUE(pc->个人作品_个人中心进度可视化->activeSelf());
     EXPECT_EQ(pc->Score, scoreBefore + 3 * pc->ScoreGain(70, "小型项目"));
 
-    Press("Btn_Revise");
+    PressInComputerWindow("Btn_Revise");
     EXPECT_TRUE(Toasted("没体力了"));
     EXPECT_EQ(pc->Score, scoreBefore + 3 * pc->ScoreGain(70, "小型项目"));
 }
@@ -194,7 +184,7 @@ TEST_F(DesignWorksTest, InspirationOpensTheEventCardAndTheScoreUnlocksTheBoard) 
     values->currentB1Value = 9000;  // base 100 + 90
     const int art = values->currentB1Value;
     engine::Random::Script({90, 4});  // score draw, the inspiration ticket
-    Press("Btn_Revise");
+    PressInComputerWindow("Btn_Revise");
     Ui_Manager* ui = Ui_Manager::Instance();
     EXPECT_TRUE(ui->WINDOWS_14_RandomFeedback->activeSelf());
     EXPECT_EQ(ui->WIN14_Text->text,
@@ -205,7 +195,7 @@ TEST_F(DesignWorksTest, InspirationOpensTheEventCardAndTheScoreUnlocksTheBoard) 
 
     pc->Score = 450;
     engine::Random::Script({90, 0, 3});
-    Press("Btn_Revise");
+    PressInComputerWindow("Btn_Revise");
     EXPECT_EQ(pc->ActiveOrderIndex, 1);
     EXPECT_EQ(ShownLine(), RowText(77));
 }
@@ -214,7 +204,7 @@ TEST_F(DesignWorksTest, ScoresPastTheTopAdvanceAchievement21) {
     StartProject("小型项目");
     pc->Score = 99990;
     engine::Random::Script({90, 0, 1});
-    Press("Btn_Revise");
+    PressInComputerWindow("Btn_Revise");
     const auto& list = DataManager::Instance()->gameData.成就数据listT;
     bool advanced = false;
     for (const auto& a : list)
@@ -243,7 +233,7 @@ TEST_F(DesignWorksTest, UploadTakesOnlyAPositivePriceWithinTheMaximum) {
         pc->UploadPricePanel->SetActive(true);
         pc->PriceInputedText->SubmitText(c.typed);
         engine::Random::Script({1});
-        Press("Btn_ConfirmUpload");
+        PressInComputerWindow("Btn_ConfirmUpload");
         if (c.toast) {
             EXPECT_TRUE(Toasted(c.toast));
             EXPECT_EQ(pc->是否个人项目进行中, 1);
@@ -270,7 +260,7 @@ TEST_F(DesignWorksTest, AContestUploadPaysItsPrizeAtTheEndOfTheChain) {
     pc->UploadPricePanel->SetActive(true);
     pc->PriceInputedText->SubmitText("8");
     engine::Random::Script({1});
-    Press("Btn_ConfirmUpload");
+    PressInComputerWindow("Btn_ConfirmUpload");
     EXPECT_EQ(ShownLine(), RowText(21053));
     const int cash = values->currentA1Value;
     DialogManager::Instance()->DialogR_EndEvent.RaiseOnce();

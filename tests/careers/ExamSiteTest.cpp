@@ -11,6 +11,7 @@
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "CareersTownFixture.h"
+#include "ComputerWindow.h"
 
 namespace {
 
@@ -19,19 +20,9 @@ using engine::GameObject;
 // The exam site of the real main scene, reached through the computer window.
 class ExamSiteTest : public CareersTownFixture {
 protected:
-    GameObject* Window() { return ui->WINDOWS_11_Computer.get(); }
-    void PressInWindow(const std::string& name) {
-        GameObject* found = nullptr;
-        Window()->VisitTree(false, [&](const GameObject& o) {
-            if (o.name == name && o.GetComponent<engine::Button>()) found = const_cast<GameObject*>(&o);
-            return found == nullptr;
-        });
-        ASSERT_NE(found, nullptr) << name << " is not shown";
-        ASSERT_TRUE(found->GetComponent<engine::Button>()->Press()) << name;
-    }
     void OpenSite() {
         ui->Show_WINDOWS_11();
-        PressInWindow("Btn_考公万事屋");
+        PressInComputerWindow("Btn_考公万事屋");
         ASSERT_TRUE(pc->考公万事屋面板->activeInHierarchy());
     }
     engine::DialogueTreeController* Tree() { return GlobalTree(); }
@@ -86,7 +77,7 @@ class PracticeAnswers : public ExamSiteTest, public ::testing::WithParamInterfac
 TEST_P(PracticeAnswers, GainHealthAndMoodFollowTheAnswer) {
     const PracticeCase c = GetParam();
     OpenSite();
-    PressInWindow("Btn_在线做题");
+    PressInComputerWindow("Btn_在线做题");
     ASSERT_TRUE(Tree()->isRunning());
     engine::Random::Script({60});
     Answer(kPracticeOptions[c.answer - 1]);
@@ -117,7 +108,7 @@ TEST_F(ExamSiteTest, MemberBooksTipsAndProficiencyMultiplyThePractice) {
     Frames(1);  // the membership factor is set each frame
     EXPECT_FLOAT_EQ(pc->考公万事屋会员影响系数, 1.2f);
     OpenSite();
-    PressInWindow("Btn_在线做题");
+    PressInComputerWindow("Btn_在线做题");
     engine::Random::Script({60});
     Answer(kPracticeOptions[0]);
     // 1.2 x (1.3 x 75) x 1.25 x 1.3
@@ -130,7 +121,7 @@ TEST_F(ExamSiteTest, PracticeCostRisesAndRefusals) {
     OpenSite();
     for (int cost : {15, 25, 35}) {
         values->currentA2Value = cost + 10;
-        PressInWindow("Btn_在线做题");
+        PressInComputerWindow("Btn_在线做题");
         ASSERT_TRUE(Tree()->isRunning()) << cost;
         Answer(kPracticeOptions[2]);
         EXPECT_EQ(values->currentA2Value, 10) << cost;
@@ -142,13 +133,13 @@ TEST_F(ExamSiteTest, PracticeCostRisesAndRefusals) {
     EXPECT_EQ(store->是否首次在线做题, 1);
 
     values->currentA2Value = 44;
-    PressInWindow("Btn_在线做题");
+    PressInComputerWindow("Btn_在线做题");
     EXPECT_FALSE(Tree()->isRunning());
     EXPECT_TRUE(Toasted("太累了,不想肝题了"));
 
     pc->判断你是否已入职的变量 = 1;
     values->currentA2Value = 100;
-    PressInWindow("Btn_在线做题");
+    PressInComputerWindow("Btn_在线做题");
     EXPECT_FALSE(Tree()->isRunning());
     EXPECT_TRUE(Toasted("你已经是一名公务员了,不需要做题了"));
 }
@@ -191,13 +182,13 @@ TEST_F(ExamSiteTest, ForgettingTakesTheDrawnShareAndVideosSoftenIt) {
 TEST_F(ExamSiteTest, MockExamGatesAndTheTierAppliedAtTheChainEnd) {
     OpenSite();
     pc->已掌握题量 = 299;
-    PressInWindow("Btn_模拟考试");
+    PressInComputerWindow("Btn_模拟考试");
     EXPECT_FALSE(Tree()->isRunning());
     EXPECT_TRUE(Showing(1029001_row));
     ReadChain();
 
     pc->已掌握题量 = 300;
-    PressInWindow("Btn_模拟考试");
+    PressInComputerWindow("Btn_模拟考试");
     ASSERT_TRUE(Tree()->isRunning());
     Answer("先跳过，把后面有把握的题做完再回来");
     EXPECT_TRUE(Showing(1030001_row));
@@ -214,19 +205,19 @@ TEST_F(ExamSiteTest, MockExamGatesAndTheTierAppliedAtTheChainEnd) {
     ui->Close_WINDOWS_2_Return();
 
     // A non-member has one a round.
-    PressInWindow("Btn_模拟考试");
+    PressInComputerWindow("Btn_模拟考试");
     EXPECT_FALSE(Tree()->isRunning());
     EXPECT_TRUE(Showing(1028001_row));
     ReadChain();
     // A member has two.
     pc->会员持续时间 = 10;
     Frames(1);
-    PressInWindow("Btn_模拟考试");
+    PressInComputerWindow("Btn_模拟考试");
     EXPECT_TRUE(Tree()->isRunning());
     Tree()->Stop();
 
     values->currentA2Value = 24;
-    PressInWindow("Btn_模拟考试");
+    PressInComputerWindow("Btn_模拟考试");
     EXPECT_TRUE(Toasted("太疲惫了,这个状态模拟考试效果一定不佳吧"));
 }
 
