@@ -105,20 +105,22 @@ PersonalUiWorkData ReadWorkItem(GameObject* item) {
     return d;
 }
 
-// The newest work goes below the others.
-GameObject* CloneWorkItem(GameObject* list) {
+// A copy of the list's first child (its template), placed `step` below the one before it; the
+// newest goes below the others. `what` names the list in the log when it has no template.
+GameObject* CloneListItem(GameObject* list, float step, const char* what) {
     if (!list || list->children().empty()) {
-        engine::Log::Error("ComputerPanelManager: 作品列表缺少作品模板");
+        engine::Log::Error(std::string("ComputerPanelManager: ") + what);
         return nullptr;
     }
     GameObject* tpl = list->children().front().get();
     GameObject* item = engine::Instantiate(tpl, list);
-    const auto index = static_cast<float>(list->children().size() - 2);
     auto p = tpl->transform().anchoredPosition();
-    p.y -= kWorkItemStep * index;
+    p.y -= step * static_cast<float>(list->children().size() - 2);
     item->transform().setAnchoredPosition(p);
     return item;
 }
+
+GameObject* CloneWorkItem(GameObject* list) { return CloneListItem(list, kWorkItemStep, "作品列表缺少作品模板"); }
 
 }  // namespace
 
@@ -766,18 +768,7 @@ void ComputerPanelManager::GenerateOrder(GameObject* item) {
 }
 
 namespace {
-GameObject* CloneOrderItem(GameObject* list) {
-    if (!list || list->children().empty()) {
-        engine::Log::Error("ComputerPanelManager: 订单列表缺少订单模板");
-        return nullptr;
-    }
-    GameObject* tpl = list->children().front().get();
-    GameObject* item = engine::Instantiate(tpl, list);
-    auto p = tpl->transform().anchoredPosition();
-    p.y -= kOrderItemStep * static_cast<float>(list->children().size() - 2);
-    item->transform().setAnchoredPosition(p);
-    return item;
-}
+GameObject* CloneOrderItem(GameObject* list) { return CloneListItem(list, kOrderItemStep, "订单列表缺少订单模板"); }
 
 void ShowAndTag(const engine::Ref<GameObject>& ref) {
     if (!ref) return;

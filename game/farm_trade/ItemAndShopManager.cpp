@@ -337,8 +337,9 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
     auto bind = [](GameObject* entry, std::function<void()> fn) {
         if (auto* b = entry->GetComponent<engine::Button>()) b->onClick.AddListener(std::move(fn));
     };
-    if (Has(key, "WIN5")) {
-        GameObject* entry = make(背包商品预制件.get(), 背包商品父物体.get());
+    // The bag and the gift bag show an item the same way: icon, count, name; a press selects it.
+    auto bagEntry = [&](GameObject* tpl, GameObject* parent) {
+        GameObject* entry = make(tpl, parent);
         if (!entry) return;
         SetPicture(ChildAt(entry, {0, 0}), 物品图标);
         SetText(ChildAt(entry, {2, 0}), std::to_string(物品数量));
@@ -347,6 +348,9 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
         bind(entry, [self, 物品名称, 物品类型] {
             BackPackManager::Instance()->点击背包或仓库物品图标(self.get(), 物品名称, 物品类型);
         });
+    };
+    if (Has(key, "WIN5")) {
+        bagEntry(背包商品预制件.get(), 背包商品父物体.get());
     } else if (Has(key, "WIN8")) {
         GameObject* entry = make(商品界面预制件.get(), 商品界面父物体.get());
         if (!entry) return;
@@ -373,14 +377,6 @@ void ItemAndShopManager::背包中创建物品实例(const std::string& key, con
             });
         }
     } else if (Has(key, "WIN13")) {
-        GameObject* entry = make(礼物物品预制件.get(), 礼物物品父物体.get());
-        if (!entry) return;
-        SetPicture(ChildAt(entry, {0, 0}), 物品图标);
-        SetText(ChildAt(entry, {2, 0}), std::to_string(物品数量));
-        SetText(game::ChildAt(entry, 3), 物品名称);
-        engine::Ref<GameObject> self = entry;
-        bind(entry, [self, 物品名称, 物品类型] {
-            BackPackManager::Instance()->点击背包或仓库物品图标(self.get(), 物品名称, 物品类型);
-        });
+        bagEntry(礼物物品预制件.get(), 礼物物品父物体.get());
     }
 }

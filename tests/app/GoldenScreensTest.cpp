@@ -9,32 +9,11 @@
 #include <sstream>
 
 #include "GameHost.h"
+#include "core/GoldenFile.h"
 
 namespace {
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(COUNTY_TOWN_SOURCE_DIR) / "tests/app/golden";
-
-bool Updating() {
-    const char* v = std::getenv("UPDATE_GOLDEN_SCREENS");
-    return v && *v && std::string(v) != "0";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The first line where the two differ, to point review at it.
-std::string FirstDifference(const std::string& want, const std::string& got) {
-    const auto a = engine::utf8::Split(want, "\n"), b = engine::utf8::Split(got, "\n");
-    for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "（没有这行）", y = i < b.size() ? b[i] : "（没有这行）";
-        if (x != y) return "第" + std::to_string(i + 1) + "行\n  应为: " + x + "\n  实为: " + y;
-    }
-    return {};
-}
 
 class GoldenScreensTest : public GameHost, public ::testing::WithParamInterface<int> {
 protected:
@@ -44,17 +23,8 @@ protected:
         const std::string screen = session->Screen();
         ExpectFits(screen, columns);
         ExpectNoIds(screen);
-        const auto path = kGoldenDir / (name + "." + std::to_string(columns) + ".txt");
-        if (Updating()) {
-            std::filesystem::create_directories(kGoldenDir);
-            std::ofstream(path, std::ios::binary) << screen;
-            return;
-        }
-        ASSERT_TRUE(std::filesystem::exists(path))
-            << path << " 不存在; 用 UPDATE_GOLDEN_SCREENS=1 生成后检查差异\n" << screen;
-        const std::string want = ReadFile(path);
-        EXPECT_EQ(want, screen) << name << " 与 " << path << " 不同, " << FirstDifference(want, screen)
-                                << "\n(画面有意改变时用 UPDATE_GOLDEN_SCREENS=1 重新生成, 再看 git diff)";
+        golden::Check(kGoldenDir / (name + "." + std::to_string(columns) + ".txt"), screen, "UPDATE_GOLDEN_SCREENS",
+                      name);
     }
 };
 

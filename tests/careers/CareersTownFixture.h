@@ -32,8 +32,4 @@ protected:
     static void ReadTree(engine::DialogueTreeController* t) {
         for (int i = 0; i < 20 && t->waitingForLine(); ++i) t->Continue();
     }
-    bool Toasted(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
 };

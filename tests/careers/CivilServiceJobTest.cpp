@@ -65,7 +65,7 @@ TEST_F(CivilServiceJobTest, AClockInCostsItsStaminaAndCountsTheRound) {
     // One less than the cost is refused; exactly the cost is enough.
     values->currentA2Value = 29;
     Press(1);
-    EXPECT_TRUE(Toasted("你有点累,没状态上班了"));
+    EXPECT_TRUE(ToastShown("你有点累,没状态上班了"));
     EXPECT_EQ(pc->本月已上班打卡次数, 0);
     values->currentA2Value = 30;
     ClockIn();
@@ -76,7 +76,7 @@ TEST_F(CivilServiceJobTest, AClockInCostsItsStaminaAndCountsTheRound) {
     values->currentA2Value = 100;
     NPC_YourPositions::Instance()->你的岗位函数();
     Press(1);
-    EXPECT_TRUE(Toasted("已经下班了呢"));
+    EXPECT_TRUE(ToastShown("已经下班了呢"));
     EXPECT_EQ(pc->本月已上班打卡次数, 1);
 }
 
@@ -103,7 +103,7 @@ TEST_F(CivilServiceJobTest, AMonthOfClockInsThenTheSalaryAndTheNewQuota) {
     EXPECT_EQ(pc->今年累积旷工次数, 0);
     NPC_YourPositions::Instance()->你的岗位函数();
     Press(1);
-    EXPECT_TRUE(Toasted("这个月的班已经上够了,你也该放松放松了"));
+    EXPECT_TRUE(ToastShown("这个月的班已经上够了,你也该放松放松了"));
     // Rounds off after the quota are no absences.
     NextRound();
     NextRound();
@@ -202,7 +202,7 @@ TEST_F(CivilServiceJobTest, TheVacantDeskHiresThePassedOnceThroughTheTree) {
 
     // The desk is still out this round: a second hiring is refused and the grade stays.
     desk->入职的函数();
-    EXPECT_TRUE(Toasted("你已经入职了,去【你的岗位】上班吧"));
+    EXPECT_TRUE(ToastShown("你已经入职了,去【你的岗位】上班吧"));
     EXPECT_FALSE(Global()->isRunning());
     Frames(2);
     EXPECT_EQ(pc->职称级别, 1);
@@ -240,7 +240,7 @@ TEST_F(CivilServiceJobTest, AnApplicationIsDecidedWhenTheCounterReachesMinusOne)
     ReadChain();
     NPC_Shengzhicheng::Instance()->申请升职();
     Press(1);
-    EXPECT_TRUE(Toasted("你已经提交过申请了,将在1-2回合出结果"));
+    EXPECT_TRUE(ToastShown("你已经提交过申请了,将在1-2回合出结果"));
 
     // The counter runs 0, -1: the round it reaches -1 decides, with a draw of 60 passing at 60 %.
     store->展示升职气泡的回合计数 = 0;
@@ -284,7 +284,7 @@ TEST_F(CivilServiceJobTest, TheTopGradeKeepsAGrantedPromotionAndChangesNothing) 
     EXPECT_EQ(pc->职称级别, 3);
     NPC_Shengzhicheng::Instance()->申请升职();
     Press(1);
-    EXPECT_TRUE(Toasted("已经达到最高职称级别"));
+    EXPECT_TRUE(ToastShown("已经达到最高职称级别"));
 }
 
 // Titles belong to the job: without it no grant raises the grade and no application counts.
@@ -296,7 +296,7 @@ TEST_F(CivilServiceJobTest, NoTitleGradeWithoutTheJob) {
 
     NPC_Shengzhicheng::Instance()->申请升职();
     Press(1);
-    EXPECT_TRUE(Toasted("你还没有入职呢,考上公务员再来吧"));
+    EXPECT_TRUE(ToastShown("你还没有入职呢,考上公务员再来吧"));
     EXPECT_EQ(pc->是否提交升职申请, 0);
 
     // An application handed in before a dismissal is void once the job is gone.

@@ -41,14 +41,6 @@ protected:
         GameFixture::TearDown();
     }
 
-    std::vector<std::string> Toasts() {
-        Frames(2);
-        return ToastTexts();
-    }
-    bool Toasted(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
     // Names the project and picks its size through the window, as the player does.
     void StartProject(const std::string& size, const std::string& name = "县城文旅小程序") {
         PressInComputerWindow("Btn_NewProject");
@@ -124,14 +116,14 @@ TEST_F(DesignWorksTest, ScoreGainPerSizeAndEquipment) {
 TEST_F(DesignWorksTest, SizeStepNeedsANameAndTheArtOfItsSize) {
     PressInComputerWindow("Btn_NewProject");
     PressInComputerWindow("Btn_Next");
-    EXPECT_TRUE(Toasted("请输入作品编号"));
+    EXPECT_TRUE(ToastShown("请输入作品编号"));
     EXPECT_FALSE(pc->SelectProjectCalssPanel->activeSelf());
 
     pc->inputedText->SubmitText("海报");
     PressInComputerWindow("Btn_Next");
     values->currentB1Value = 999;
     PressInComputerWindow("中型项目");
-    EXPECT_TRUE(Toasted("美术需要大于1000"));
+    EXPECT_TRUE(ToastShown("美术需要大于1000"));
     EXPECT_EQ(pc->是否个人项目进行中, 0);
     EXPECT_EQ(pc->ProjectClassText->text, "中型项目");  // the labels of the step before the gate stay
 
@@ -146,7 +138,7 @@ TEST_F(DesignWorksTest, SizeStepNeedsANameAndTheArtOfItsSize) {
     values->currentB1Value = 2999;
     PressInComputerWindow("Btn_DeleteProject");
     StartProject("大型项目");
-    EXPECT_TRUE(Toasted("美术需要大于3000"));
+    EXPECT_TRUE(ToastShown("美术需要大于3000"));
 }
 
 TEST_F(DesignWorksTest, DrawingWithThePluginFillsASmallProjectInThreeStrokes) {
@@ -175,7 +167,7 @@ TEST_F(DesignWorksTest, DrawingWithThePluginFillsASmallProjectInThreeStrokes) {
     EXPECT_EQ(pc->Score, scoreBefore + 3 * pc->ScoreGain(70, "小型项目"));
 
     PressInComputerWindow("Btn_Revise");
-    EXPECT_TRUE(Toasted("没体力了"));
+    EXPECT_TRUE(ToastShown("没体力了"));
     EXPECT_EQ(pc->Score, scoreBefore + 3 * pc->ScoreGain(70, "小型项目"));
 }
 
@@ -235,7 +227,7 @@ TEST_F(DesignWorksTest, UploadTakesOnlyAPositivePriceWithinTheMaximum) {
         engine::Random::Script({1});
         PressInComputerWindow("Btn_ConfirmUpload");
         if (c.toast) {
-            EXPECT_TRUE(Toasted(c.toast));
+            EXPECT_TRUE(ToastShown(c.toast));
             EXPECT_EQ(pc->是否个人项目进行中, 1);
             engine::Random::ClearScript();
         }

@@ -135,13 +135,13 @@ TEST_F(ExamSiteTest, PracticeCostRisesAndRefusals) {
     values->currentA2Value = 44;
     PressInComputerWindow("Btn_在线做题");
     EXPECT_FALSE(Tree()->isRunning());
-    EXPECT_TRUE(Toasted("太累了,不想肝题了"));
+    EXPECT_TRUE(ToastShown("太累了,不想肝题了"));
 
     pc->判断你是否已入职的变量 = 1;
     values->currentA2Value = 100;
     PressInComputerWindow("Btn_在线做题");
     EXPECT_FALSE(Tree()->isRunning());
-    EXPECT_TRUE(Toasted("你已经是一名公务员了,不需要做题了"));
+    EXPECT_TRUE(ToastShown("你已经是一名公务员了,不需要做题了"));
 }
 
 TEST_F(ExamSiteTest, ProficiencyDecaysOnlyInARoundWithoutStudy) {
@@ -218,7 +218,7 @@ TEST_F(ExamSiteTest, MockExamGatesAndTheTierAppliedAtTheChainEnd) {
 
     values->currentA2Value = 24;
     PressInComputerWindow("Btn_模拟考试");
-    EXPECT_TRUE(Toasted("太疲惫了,这个状态模拟考试效果一定不佳吧"));
+    EXPECT_TRUE(ToastShown("太疲惫了,这个状态模拟考试效果一定不佳吧"));
 }
 
 TEST_F(ExamSiteTest, UpperMockTiersCostMoreAndRaiseAdministration) {
@@ -240,7 +240,7 @@ TEST_F(ExamSiteTest, RegistrationOpensOnItsRoundAndTheButtonFollowsTheCycle) {
     pc->考公万事屋面板数据更新的函数();
     EXPECT_EQ(pc->报名考公时间文本->text, "<color=red>1回合</color>后可报名线下笔试");
     ASSERT_TRUE(pc->考公报名按钮->Press());
-    EXPECT_TRUE(Toasted("似乎还没到报名时间"));
+    EXPECT_TRUE(ToastShown("似乎还没到报名时间"));
     EXPECT_EQ(pc->判断是否已报名的变量, 0);
 
     // Round k: registration opens, its news goes out once however often the site refreshes.
@@ -252,7 +252,7 @@ TEST_F(ExamSiteTest, RegistrationOpensOnItsRoundAndTheButtonFollowsTheCycle) {
 
     pc->辞退计时 = 5;
     ASSERT_TRUE(pc->考公报名按钮->Press());
-    EXPECT_TRUE(Toasted("被辞退的10回合内不得再参与公务员考试呢"));
+    EXPECT_TRUE(ToastShown("被辞退的10回合内不得再参与公务员考试呢"));
     EXPECT_EQ(pc->判断是否已报名的变量, 0);
     pc->辞退计时 = 0;
     pc->笔试成绩 = 40;
@@ -263,7 +263,7 @@ TEST_F(ExamSiteTest, RegistrationOpensOnItsRoundAndTheButtonFollowsTheCycle) {
     EXPECT_EQ(pc->报名考公时间文本->text, "<color=red>2回合</color>后开始考试");
     ReadChain();
     ASSERT_TRUE(pc->考公报名按钮->Press());
-    EXPECT_TRUE(Toasted("你已经报过名了,记得到时前往【高级中学-教室】进行考试哦"));
+    EXPECT_TRUE(ToastShown("你已经报过名了,记得到时前往【高级中学-教室】进行考试哦"));
 
     // k+1, k+2 (the exam round), k+3 (the cycle ends).
     NextRound();

@@ -66,10 +66,6 @@ protected:
         ASSERT_NE(b, nullptr) << button;
         ASSERT_TRUE(b->GetComponent<engine::Button>()->Press()) << button;
     }
-    std::vector<std::string> Toasts() {
-        Frames(2);
-        return ToastTexts();
-    }
     static std::string ShownLine() { return DialogManager::Instance()->WINDOWS1_DialogText->text; }
     static std::string RowText(int id) {
         const DialogManager::Row* row = DialogManager::Instance()->FindRow(id);

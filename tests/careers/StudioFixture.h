@@ -64,14 +64,6 @@ protected:
             if (l == RowText(row)) return true;
         return false;
     }
-    std::vector<std::string> Toasts() {
-        Frames(2);
-        return ToastTexts();
-    }
-    bool Toasted(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
     static engine::GameObject* Child(engine::GameObject* root, const std::string& name) {
         engine::GameObject* found = nullptr;
         if (!root) return nullptr;

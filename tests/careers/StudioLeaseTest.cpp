@@ -142,7 +142,7 @@ TEST_F(StudioLeaseTest, CashForTheFirstPaymentButNotTheNextRentAsksFirst) {
     studio->BoolRentUIWorkingRoom = 0;
     values->currentA1Value = 3499;
     studio->确认租用工作室(3);
-    EXPECT_TRUE(Toasted("你没有足够的钱"));
+    EXPECT_TRUE(ToastShown("你没有足够的钱"));
     EXPECT_EQ(studio->BoolRentUIWorkingRoom, 0);
     EXPECT_EQ(values->currentA1Value, 3499);
 }
@@ -181,7 +181,7 @@ TEST_F(StudioLeaseTest, PaidRenewalWithoutTheMoneyKeepsTheWindow) {
     Phone()->工作室续租函数();
     Press(ui->WINDOWS_7_Options1);
     Press(ui->WINDOWS_7_Options1);
-    EXPECT_TRUE(Toasted("你没有钱支付本月租金了"));
+    EXPECT_TRUE(ToastShown("你没有钱支付本月租金了"));
     EXPECT_TRUE(ChoiceOpen());
     EXPECT_EQ(studio->工作室租期, 5);
     EXPECT_EQ(values->currentA1Value, 100);
@@ -247,7 +247,7 @@ TEST_F(StudioLeaseTest, TerminationRefusals) {
     Phone()->工作室退租按钮();
     Seconds(5.1);
     Press(ui->WINDOWS_7_Options1);
-    EXPECT_TRUE(Toasted("你没有足够的钱支付违约金"));
+    EXPECT_TRUE(ToastShown("你没有足够的钱支付违约金"));
     EXPECT_TRUE(ChoiceOpen());
     EXPECT_EQ(studio->BoolRentUIWorkingRoom, 1);
 }

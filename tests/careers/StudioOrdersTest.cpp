@@ -68,7 +68,7 @@ TEST_F(StudioOrdersTest, AnOrderHandedToADeskIsDeliveredWithItsReward) {
     EXPECT_EQ(TextOf(entries[0], "OrderGet"), "1500");
 
     Press(entries[0], "DoOrder");
-    EXPECT_TRUE(Toasted("订单安排成功"));
+    EXPECT_TRUE(ToastShown("订单安排成功"));
     EXPECT_FALSE(OnBoard(number));
     EXPECT_EQ(Orders().size(), 14u);
     EXPECT_EQ(pc->订单数据存储ListT.size(), 14u);
@@ -126,7 +126,7 @@ TEST_F(StudioOrdersTest, AbilityBelowTheTargetKeepsTheOrderOnTheBoard) {
     const std::string number = pc->订单数据存储ListT[0].订单编号;
     GiveToStaff(Orders()[0]);
     Press(Entries()[0], "DoOrder");
-    EXPECT_TRUE(Toasted("该员工能力不足以完成该订单"));
+    EXPECT_TRUE(ToastShown("该员工能力不足以完成该订单"));
     EXPECT_TRUE(OnBoard(number));
     EXPECT_EQ(Desk(4)._OrderState, 0);
     EXPECT_TRUE(studio->OrderSelectStaff_Panel->activeSelf());
@@ -142,18 +142,18 @@ TEST_F(StudioOrdersTest, AbilityBelowTheTargetKeepsTheOrderOnTheBoard) {
 TEST_F(StudioOrdersTest, RefusalsBeforeTheList) {
     studio->BoolRentUIWorkingRoom = 0;
     GiveToStaff(Orders()[0]);
-    EXPECT_TRUE(Toasted("你还没有工作室,没有员工可以安排"));
+    EXPECT_TRUE(ToastShown("你还没有工作室,没有员工可以安排"));
     Seconds(6);
     studio->BoolRentUIWorkingRoom = 1;
     GiveToStaff(Orders()[0]);
-    EXPECT_TRUE(Toasted("没有员工可以安排"));
+    EXPECT_TRUE(ToastShown("没有员工可以安排"));
     Seconds(6);
     for (int k = 1; k <= 8; ++k) {
         Employ(k, "初级设计师", 1000, 1000, 100);
         Desk(k)._OrderState = 1;
     }
     GiveToStaff(Orders()[0]);
-    EXPECT_TRUE(Toasted("所有员工都已经安排有订单了"));
+    EXPECT_TRUE(ToastShown("所有员工都已经安排有订单了"));
     EXPECT_FALSE(studio->OrderSelectStaff_Panel->activeSelf());
 }
 
@@ -237,7 +237,7 @@ TEST_F(StudioOrdersTest, RestCornerOncePerRound) {
     EXPECT_EQ(TextOf(option, "TitleText"), "放松一下\n( 1/1 次 )");
     Seconds(0.5);
     ASSERT_TRUE(option->GetComponent<engine::Button>()->Press());
-    EXPECT_TRUE(Toasted("刚休息过了"));
+    EXPECT_TRUE(ToastShown("刚休息过了"));
     EXPECT_EQ(values->currentA2Value, 65);
 
     RoundManager::Instance()->回合数相关变量集中更新();

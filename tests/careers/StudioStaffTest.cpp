@@ -210,7 +210,7 @@ TEST_F(StudioStaffTest, TiredPlayerCannotHire) {
     values->currentA2Value = 19;
     Applicants({{"初级设计师", 1000, 800, 120}});
     HireAt(2, 0, 0);
-    EXPECT_TRUE(Toasted("你感觉有点累了,先休息一下吧"));
+    EXPECT_TRUE(ToastShown("你感觉有点累了,先休息一下吧"));
     EXPECT_EQ(Desk(2)._StateIndex, 0);
     EXPECT_EQ(Cards().size(), 1u);
     EXPECT_EQ(values->currentA2Value, 19);
@@ -362,7 +362,7 @@ TEST_F(StudioStaffTest, StaffActionsRefuseInTheirOrder) {
         values->currentA2Value = c.stamina;
         OpenStaff(1);
         Press(*buttons[c.button]);
-        EXPECT_TRUE(Toasted(c.toast));
+        EXPECT_TRUE(ToastShown(c.toast));
         EXPECT_EQ(values->currentA2Value, c.stamina);
         EXPECT_EQ(d._CurrentOrderTime, 0);
         EXPECT_EQ(d.AbilityNum, 1000);

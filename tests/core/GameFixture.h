@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/ToastTexts.h"
 #include "engine/DataDirectory.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -67,4 +69,14 @@ protected:
     void Frames(int count, float dt = kFrame) { rt().StepFrames(count, dt); }
     // Runs frames until `seconds` of wall-clock time (which equals game time at time scale 1) passed.
     void Seconds(double seconds, float dt = kFrame) { rt().RunFor(seconds, dt); }
+
+    // The toasts up once they have had two frames to come up.
+    std::vector<std::string> Toasts() {
+        Frames(2);
+        return ToastTexts();
+    }
+    bool ToastShown(const std::string& text) {
+        Frames(2);
+        return ToastSays(text);
+    }
 };

@@ -74,16 +74,6 @@ public:
         Press(shop->SellBtn);
     }
 
-    // Texts of the toasts alive now.
-    std::vector<std::string> Toasts() {
-        Frames(2);
-        return ToastTexts();
-    }
-    bool ToastShown(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
-
     ItemAndShopManager* items = nullptr;
     CommodityManager* shop = nullptr;
     BackPackManager* bag = nullptr;

@@ -39,15 +39,6 @@ public:
     void Type(const std::string& text) { phone->详情页数量输入框文本->SubmitText(text); }
     bool Buy() { return phone->购买按钮->Press(); }
 
-    // Texts of the toasts alive now.
-    std::vector<std::string> Toasts() {
-        Frames(2);
-        return ToastTexts();
-    }
-    bool ToastShown(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
     int ToastCount(const std::string& text) {
         int n = 0;
         for (const auto& t : Toasts()) n += t == text;

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/GoldenFile.h"
 #include "core/ToastTexts.h"
 #include "core/GameFixture.h"
 #include "game/core/DelayedExecutionManager.h"
@@ -28,18 +29,6 @@ using Story = EventAndStoryManager;
 using engine::GameObject;
 
 const std::filesystem::path kGoldenDir = std::filesystem::path(COUNTY_TOWN_SOURCE_DIR) / "tests/story/golden";
-
-bool Updating() {
-    const char* v = std::getenv("UPDATE_GOLDEN_CHATS");
-    return v && *v && std::string(v) != "0";
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // One way through a script: the replies pressed, in order (part of each label), and what the
 // game holds when the script starts.
@@ -293,14 +282,7 @@ TEST_F(PhoneScriptTest, EveryScriptPlaysAsItsTranscript) {
     }
     for (const std::string& name : Story::剧本列表()) EXPECT_TRUE(files.contains(name)) << name << " 没有路径";
     for (const auto& [script, text] : files) {
-        const auto file = kGoldenDir / (script + ".txt");
-        if (Updating()) {
-            std::filesystem::create_directories(kGoldenDir);
-            std::ofstream(file, std::ios::binary) << text;
-            continue;
-        }
-        ASSERT_TRUE(std::filesystem::exists(file)) << file << " 不存在; 用 UPDATE_GOLDEN_CHATS=1 生成后检查\n" << text;
-        EXPECT_EQ(ReadFile(file), text) << script << " 与 " << file << " 不同";
+        golden::Check(kGoldenDir / (script + ".txt"), text, "UPDATE_GOLDEN_CHATS", script);
     }
 }
 

@@ -64,10 +64,6 @@ protected:
     int ChatsStarted(const std::string& script) const {
         return engine::Log::CountContaining("剧本对话: " + script);
     }
-    bool ToastShown(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
     static bool HasTask(const std::string& id) {
         for (const auto& t : TaskManager::Instance()->任务信息和回合数数据ListT)
             if (t.任务ID == id) return true;

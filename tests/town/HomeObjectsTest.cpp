@@ -1,5 +1,3 @@
-#include "core/ToastTexts.h"
-#include "core/GameFixture.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -15,42 +13,19 @@
 #include "game/town/NPC_Drawer.h"
 #include "game/town/NPC_Manager.h"
 #include "game/town/NPC_Refrigerator.h"
+#include "TownPeopleFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class HomeObjectsTest : public GameFixture {
+class HomeObjectsTest : public TownPeopleFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        LoadMainScene();
-        Frames(1);
-        store = A2_SceneObjectManager::Instance();
-        values = ValueManager::Instance();
-        story = EventAndStoryManager::Instance();
-    }
-    bool ToastShown(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
-    }
-    bool OptionsOpen() const { return store->WINDOWS_2->activeSelf(); }
-    std::string Title(int i) const {
-        return NPC_Manager::Instance()->OptionButton(i)->FindChild("TitleText")->GetComponent<engine::Text>()->text;
-    }
-    void PressOption(int i) {
-        Seconds(0.45);
-        ASSERT_TRUE(NPC_Manager::Instance()->OptionButton(i)->GetComponent<engine::Button>()->Press());
-    }
     template <class T>
     T* Furniture(const char* name) {
         GameObject* o = MapsSwitchManager::Instance()->Home->FindChild(name);
         return o ? o->GetComponent<T>() : nullptr;
     }
-
-    A2_SceneObjectManager* store = nullptr;
-    ValueManager* values = nullptr;
-    EventAndStoryManager* story = nullptr;
 };
 
 TEST_F(HomeObjectsTest, BedShowsXiaohuasCardFirstThenTheMothersToastThenTheOptions) {
@@ -80,7 +55,7 @@ TEST_F(HomeObjectsTest, BedShowsXiaohuasCardFirstThenTheMothersToastThenTheOptio
 TEST_F(HomeObjectsTest, LaterOpensThePlanWindow) {
     NPC_Bed* bed = Furniture<NPC_Bed>("NPC_Bed");
     bed->OnTouch();
-    PressOption(2);
+    Press(2);
     GameObject* plan = PlanWindowsManager::Instance()->WINDOWS_9_Plan.get();
     ASSERT_NE(plan, nullptr);
     EXPECT_TRUE(plan->activeSelf());
@@ -94,21 +69,21 @@ TEST_F(HomeObjectsTest, ColaOncePerRoundAndAffordableWithExactlyFive) {
     values->currentA1Value = 5;
     fridge->OnTouch();
     EXPECT_EQ(Title(1), "喝可乐\n(0/1次 )");
-    PressOption(1);
+    Press(1);
     EXPECT_EQ(values->currentA1Value, 0);
     EXPECT_EQ(store->Colatimes, 1);
 
     values->currentA1Value = 100;
     fridge->OnTouch();
     EXPECT_EQ(Title(1), "喝可乐\n(1/1次 )");
-    PressOption(1);
+    Press(1);
     EXPECT_TRUE(ToastShown("饮料还是适度喝就好"));
     EXPECT_EQ(values->currentA1Value, 100);
 
     store->Colatimes = 0;
     values->currentA1Value = 4;
     fridge->OnTouch();
-    PressOption(1);
+    Press(1);
     EXPECT_TRUE(ToastShown("穷得可乐都买不起了"));
     EXPECT_EQ(store->Colatimes, 0);
 }
@@ -119,7 +94,7 @@ TEST_F(HomeObjectsTest, DrawerChecksTheStockBeforeTheDailyLimit) {
     store->MedicineQuantity = 0;
     store->MedicineTimes = 1;
     drawer->OnTouch();
-    PressOption(1);
+    Press(1);
     EXPECT_TRUE(ToastShown("没有药了"));
 
     store->MedicineQuantity = 3;
@@ -130,7 +105,7 @@ TEST_F(HomeObjectsTest, DrawerChecksTheStockBeforeTheDailyLimit) {
     EXPECT_EQ(Title(1), "常备药品\n（0/1次）");
     EXPECT_EQ(b->FindChild("消耗/其他消耗文本")->GetComponent<engine::Text>()->text, "常备药品1粒");
     EXPECT_EQ(b->FindChild("ReduceText")->GetComponent<engine::Text>()->text, "拥有常备药品3粒");
-    PressOption(1);
+    Press(1);
     EXPECT_EQ(store->MedicineQuantity, 2);
     EXPECT_EQ(store->MedicineTimes, 1);
     EXPECT_EQ(values->currentA3Value, 53);

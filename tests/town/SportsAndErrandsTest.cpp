@@ -32,14 +32,6 @@ protected:
         values->currentA1Value = 1000;
         values->currentA2Value = 100;
     }
-    template <class T>
-    bool TouchAs(GameObject* o) {
-        if (T* c = o->GetComponent<T>()) {
-            c->OnTouch();
-            return true;
-        }
-        return false;
-    }
     void Touch(const char* name) {
         GameObject* o = nullptr;
         MapsSwitchManager* maps = MapsSwitchManager::Instance();

@@ -51,14 +51,6 @@ protected:
                     if (GameObject* o = place->FindChild(path)) return o;
         return nullptr;
     }
-    template <class T>
-    bool TouchAs(GameObject* o) {
-        if (T* c = o->GetComponent<T>()) {
-            c->OnTouch();
-            return true;
-        }
-        return false;
-    }
     // Touches a person the way its touch handler runs when the player presses it within reach.
     void Touch(const std::string& name) {
         GameObject* o = Object(name);

@@ -40,6 +40,16 @@ protected:
         return nullptr;
     }
 
+    // Runs the touch handler of `o`'s T, when it has one.
+    template <class T>
+    static bool TouchAs(engine::GameObject* o) {
+        if (T* c = o->GetComponent<T>()) {
+            c->OnTouch();
+            return true;
+        }
+        return false;
+    }
+
     // --- Options window ---
     bool OptionsOpen() const { return store->WINDOWS_2->activeSelf(); }
     engine::GameObject* Option(int i) const { return NPC_Manager::Instance()->OptionButton(i); }
@@ -85,12 +95,6 @@ protected:
         ASSERT_TRUE(ui->WIN14_CloseBtn->gameObject()->activeInHierarchy()) << "事件卡没有关闭按钮";
         ASSERT_TRUE(ui->WIN14_CloseBtn->Press());
         Frames(1);
-    }
-
-    // --- Toasts ---
-    bool ToastShown(const std::string& text) {
-        Frames(2);
-        return ToastSays(text);
     }
 
     // --- Progress ---
