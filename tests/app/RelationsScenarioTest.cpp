@@ -57,11 +57,6 @@ protected:
         }
         return s;
     }
-    void NewGame() {
-        std::string s = Do("p 新游戏");
-        ASSERT_EQ(session_->Capture().sceneName, "MainScene") << s;
-        story_talk::ReadThrough(*session_);
-    }
 };
 
 TEST_F(RelationsScenarioTest, PhoneFriendChatPanelAndDate) {

@@ -19,6 +19,7 @@
 class StudioFixture : public GameFixture {
 protected:
     UiWorkingRoomManager* studio = nullptr;
+    ComputerPanelManager* pc = nullptr;
     ValueManager* values = nullptr;
     Ui_Manager* ui = nullptr;
     DialogManager* talk = nullptr;
@@ -29,6 +30,7 @@ protected:
         LoadMainScene();
         Frames(2);
         studio = UiWorkingRoomManager::Instance();
+        pc = ComputerPanelManager::Instance();
         values = ValueManager::Instance();
         ui = Ui_Manager::Instance();
         talk = DialogManager::Instance();

@@ -9,11 +9,8 @@ using engine::GameObject;
 // Board orders handed to the staff, their delivery, and the rest corner.
 class StudioOrdersTest : public StudioFixture {
 protected:
-    ComputerPanelManager* pc = nullptr;
-
     void SetUp() override {
         StudioFixture::SetUp();
-        pc = ComputerPanelManager::Instance();
         Rented(60);
         ui->Show_WINDOWS_11();
         // Three small orders first: target 1000 reward 1500 in 3 rounds, then two more.

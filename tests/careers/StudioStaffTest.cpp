@@ -316,7 +316,6 @@ TEST_F(StudioStaffTest, TrainingAJuniorPastFortyFiveHundredCounts) {
 }
 
 TEST_F(StudioStaffTest, PluginAndFurnitureRaiseTheEffectiveAbility) {
-    ComputerPanelManager* pc = ComputerPanelManager::Instance();
     pc->设计师必备高效插件是否生效 = 1;
     A2_SceneObjectManager::Instance()->工作室家具激活数量 = 2;
     Employ(6, "中级设计师", 2000, 1000, 300);
