@@ -239,16 +239,10 @@ bool Session::Still() const {
 
 bool Session::Quiet() const {
     auto& rt = engine::Runtime::Get();
-    if (rt.hasPendingSceneLoad() || rt.HasPendingTimer(skipTimer)) return false;
+    if (rt.HasPendingTimer(skipTimer)) return false;
     for (auto* c : engine::FindObjectsOfType<engine::Component>())
         if (c->enabled() && !c->startCalled()) return false;
-    for (auto* t : engine::FindObjectsOfType<engine::TypingText>())
-        if (t->enabled() && t->isTyping()) return false;
-    for (auto* a : engine::FindObjectsOfType<engine::Animator>())
-        if (a->enabled() && a->IsPlaying()) return false;
-    for (auto* a : engine::FindObjectsOfType<engine::Animation>())
-        if (a->enabled() && a->isPlaying()) return false;
-    return true;
+    return Still();
 }
 
 void Session::Settle() {

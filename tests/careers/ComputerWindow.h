@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include "core/GameFixture.h"
 #include "engine/Engine.h"
+#include "game/careers/ComputerPanelManager.h"
 #include "game/core/Ui_Manager.h"
+#include "game/core/ValueManager.h"
 
 // Presses the first shown button of that object name in the computer window.
 inline void PressInComputerWindow(const std::string& name) {
@@ -17,3 +20,24 @@ inline void PressInComputerWindow(const std::string& name) {
     ASSERT_NE(found, nullptr) << name << " is not shown";
     ASSERT_TRUE(found->GetComponent<engine::Button>()->Press()) << name;
 }
+
+// The real main scene with the computer's manager at hand and the player rested; each test's
+// set-up opens the window as it needs it.
+class ComputerWindowFixture : public GameFixture {
+protected:
+    ComputerPanelManager* pc = nullptr;
+    ValueManager* values = nullptr;
+
+    void SetUp() override {
+        GameFixture::SetUp();
+        LoadMainScene();
+        Frames(2);
+        pc = ComputerPanelManager::Instance();
+        values = ValueManager::Instance();
+        values->currentA2Value = 100;
+    }
+    void TearDown() override {
+        engine::Random::ClearScript();
+        GameFixture::TearDown();
+    }
+};

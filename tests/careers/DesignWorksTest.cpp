@@ -21,24 +21,12 @@ namespace {
 using engine::GameObject;
 
 // The computer window of the real main scene, opened, with the player's attributes set by each test.
-class DesignWorksTest : public GameFixture {
+class DesignWorksTest : public ComputerWindowFixture {
 protected:
-    ComputerPanelManager* pc = nullptr;
-    ValueManager* values = nullptr;
-
     void SetUp() override {
-        GameFixture::SetUp();
-        LoadMainScene();
-        Frames(2);
-        pc = ComputerPanelManager::Instance();
-        values = ValueManager::Instance();
-        values->currentA2Value = 100;
+        ComputerWindowFixture::SetUp();
         Ui_Manager::Instance()->Show_WINDOWS_11();
         PressInComputerWindow("Btn_设计软件");
-    }
-    void TearDown() override {
-        engine::Random::ClearScript();
-        GameFixture::TearDown();
     }
 
     // Names the project and picks its size through the window, as the player does.

@@ -1,4 +1,4 @@
-#include "core/GameFixture.h"
+#include "careers/ComputerWindow.h"
 #include "core/ToastTexts.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/careers/UiWorkingRoomManager.h"
@@ -16,24 +16,12 @@ namespace {
 using engine::GameObject;
 
 // The order board, the equipment and the game lobby of the computer in the real main scene.
-class OrderBoardTest : public GameFixture {
+class OrderBoardTest : public ComputerWindowFixture {
 protected:
-    ComputerPanelManager* pc = nullptr;
-    ValueManager* values = nullptr;
-
     void SetUp() override {
-        GameFixture::SetUp();
-        LoadMainScene();
-        Frames(2);
-        pc = ComputerPanelManager::Instance();
-        values = ValueManager::Instance();
-        values->currentA2Value = 100;
+        ComputerWindowFixture::SetUp();
         values->currentB1Value = 0;
         Ui_Manager::Instance()->Show_WINDOWS_11();
-    }
-    void TearDown() override {
-        engine::Random::ClearScript();
-        GameFixture::TearDown();
     }
     std::vector<GameObject*> Orders() {
         std::vector<GameObject*> out;

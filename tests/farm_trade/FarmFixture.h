@@ -27,6 +27,17 @@ public:
         store = A2_SceneObjectManager::Instance();
     }
 
+    // Taps through the talk rows until the talk window closes.
+    void ReadTalk() {
+        Ui_Manager* ui = Ui_Manager::Instance();
+        Frames(2);
+        for (int i = 0; i < 40 && ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf(); ++i) {
+            Seconds(0.35);
+            if (engine::GameObject* next = ui->WINDOWS_1->FindChild("Btn_Next"))
+                next->GetComponent<engine::Button>()->Press();
+        }
+    }
+
     物品和商品信息类& Item(const std::string& name) {
         物品和商品信息类* r = items->根据物品名字找到数据类中的数据(name);
         EXPECT_NE(r, nullptr) << name;

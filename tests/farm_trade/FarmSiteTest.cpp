@@ -27,14 +27,6 @@ public:
         GameObject* o = place->FindChild(name);
         return o ? o->GetComponent<T>() : nullptr;
     }
-    void Settle() {
-        Ui_Manager* ui = Ui_Manager::Instance();
-        Frames(2);
-        for (int i = 0; i < 40 && ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf(); ++i) {
-            Seconds(0.35);
-            if (GameObject* next = ui->WINDOWS_1->FindChild("Btn_Next")) next->GetComponent<engine::Button>()->Press();
-        }
-    }
     std::string Title(int i) {
         GameObject* b = NPC_Manager::Instance()->OptionButton(i);
         if (!b || !b->activeInHierarchy()) return "";
@@ -47,7 +39,7 @@ public:
         Frames(2);
     }
     void CloseAll() {
-        Settle();
+        ReadTalk();
         NPC_Manager::Instance()->CloseWindow2();
         Ui_Manager::Instance()->Close_WINDOWS_2_Return();
         Ui_Manager::Instance()->Hide_WINDOWS_8();
@@ -76,7 +68,7 @@ TEST_F(FarmSiteTest, TheRenovationOpensTheFarmSiteOnce) {
         store->_NPC_StoreHouse->SetActive(false);
         values->currentA2Value = c.stamina;
         house->OnTouch();
-        Settle();
+        ReadTalk();
         EXPECT_EQ(house->OldHomeTalkTimes, 1);
         EXPECT_EQ(Title(1), "改造旧宅");
         Choose(1);
@@ -151,14 +143,14 @@ TEST_F(FarmSiteTest, BigFarmlandPostsNeedTheLeaseAndStopAtLevelTwo) {
     for (int level = 0; level < 2; ++level) {
         values->currentA1Value = 9999;
         machinery->OnTouch();
-        Settle();
+        ReadTalk();
         Choose(1);
         EXPECT_TRUE(ToastShown("资金不足"));
         EXPECT_EQ(store->MechanicalLevel, level);
         CloseAll();
         values->currentA1Value = 10000;
         machinery->OnTouch();
-        Settle();
+        ReadTalk();
         Choose(1);
         EXPECT_EQ(store->MechanicalLevel, level + 1);
         EXPECT_EQ(values->currentA1Value, 0);
@@ -196,7 +188,7 @@ TEST_F(FarmSiteTest, TheToolsSignAndTheGrainBuyer) {
     }
     auto* buyer = Person<NPC_GrainBuyer>(maps->Hometown.get(), "NPC_GrainBuyer");
     buyer->OnTouch();
-    Settle();
+    ReadTalk();
     EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_8_Shop->activeSelf());
 }
 

@@ -21,13 +21,8 @@ public:
     }
     // Ends the talk rows, closes the value-change window.
     void Settle() {
-        Ui_Manager* ui = Ui_Manager::Instance();
-        Frames(2);
-        for (int i = 0; i < 40 && ui->WINDOWS_1 && ui->WINDOWS_1->activeSelf(); ++i) {
-            Seconds(0.35);
-            if (GameObject* next = ui->WINDOWS_1->FindChild("Btn_Next")) next->GetComponent<engine::Button>()->Press();
-        }
-        ui->Close_WINDOWS_2_Return();
+        ReadTalk();
+        Ui_Manager::Instance()->Close_WINDOWS_2_Return();
     }
     GameObject* LeaseButton(const char* name) {
         return Ui_Manager::Instance()->Panel_ActiveBigFarmland->FindChild(std::string("按钮/") + name);
