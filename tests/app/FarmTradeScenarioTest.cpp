@@ -174,6 +174,7 @@ TEST_F(FarmTradeScenarioTest, TheBigFarmlandLeaseFromTheNoticeBoard) {
     s = Do("t 大农田告示板");
     s = CloseAll(s);
     ASSERT_TRUE(Has(s, "确认承租，选择租期")) << s;
+    EXPECT_TRUE(Open("Panel_ActiveBigFarmland")) << s;
     s = Do("p 确认承租");
     s = Do("p 租3个月");
     s = CloseAll(s);
@@ -213,6 +214,18 @@ TEST_F(FarmTradeScenarioTest, TheFarmSitePeople) {
     EXPECT_EQ(store->农具级别, 1);
     ASSERT_TRUE(Has(s, "临时仓库")) << s;
     EXPECT_TRUE(Has(s, "老宅前的田")) << s;
+
+    // The two fields by the house are for rent.
+    PlantingManager* farm = PlantingManager::Instance();
+    for (const char* field : {"老宅前的田", "老宅东边的田"}) {
+        s = CloseAll(Do(std::string("t ") + field));
+        ASSERT_TRUE(Open("Panel_ActiveFarmland")) << s;
+        EXPECT_TRUE(Has(s, "立即支付首月租金")) << s;
+        s = CloseAll(Do("p 确认租用"));
+        EXPECT_FALSE(Open("Panel_ActiveFarmland")) << s;
+    }
+    EXPECT_EQ(farm->土地2是否已租用, 1);
+    EXPECT_EQ(farm->土地3是否已租用, 1);
 
     s = Do("t 临时仓库");
     ASSERT_TRUE(Has(s, "改造扩容")) << s;

@@ -197,6 +197,9 @@ TEST_F(RelationsScenarioTest, MarriageLeadsIntoTheEnding) {
     s = ReadTree(s);
     EXPECT_TRUE(Open("OutComeConfirmWindwos")) << s;
     EXPECT_TRUE(Has(s, "标准通关")) << s;
+    // Reading it opens the ending's own page.
+    s = Do("p 阅读结局");
+    EXPECT_TRUE(Open("OutCome")) << s;
 }
 
 TEST_F(RelationsScenarioTest, SwornFriendshipWaitsForTheCash) {

@@ -203,6 +203,7 @@ TEST_F(StudioScenarioTest, StaffTakeAnOrderGetTrainedPushedAndLetGoAndTheRestCor
     s = PressObject(Find(easiest, "Btn_StaffOrder"));
     s = Do("w 0.1");
     ASSERT_TRUE(studio()->OrderSelectStaff_Panel->activeSelf()) << s;
+    EXPECT_TRUE(Open("OrderSelectStaff_Panel")) << s;
     EXPECT_TRUE(Has(s, "工位1: ")) << s;
     s = Do("p 交给他");
     EXPECT_TRUE(Has(s, "订单安排成功")) << s;

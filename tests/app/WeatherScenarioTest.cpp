@@ -56,6 +56,7 @@ TEST_F(WeatherScenarioTest, RoundStartThoughtAndAStormFromANewGame) {
     story->RandomEvent13Time = 2;
     s = Sleep(12);
     EXPECT_TRUE(Has(s, "外面下着大暴雨")) << s;
+    EXPECT_TRUE(Open("雨天滤镜")) << s;
     EXPECT_TRUE(Has(s, "下起了大暴雨")) << s;  // the storm talk comes instead of a thought
     s = ReadOn(s);
     EXPECT_TRUE(Has(s, "外面下着大暴雨")) << s;
