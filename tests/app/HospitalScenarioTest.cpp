@@ -70,3 +70,70 @@ TEST_F(HospitalScenarioTest, NewGameToTheDoctorsAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+class LowHealthScenarioTest : public GameHost {};
+
+// Run down from a new game: the low mood's badge, the cold a night brings with its badge and
+// popup, the warning once a shift at the building site takes health below 40; the doctor's
+// treatment lifts the illness by the next morning.
+TEST_F(LowHealthScenarioTest, LowMoodAndHealthShowTheirNoticesUntilTheDoctorSeesToThem) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    // Weeks of late nights and bad news, in short.
+    values->currentA3Value = 45;
+    values->currentA4Value = 50;
+    std::string s = Do("t 床");
+    Do("w 0.5");
+    s = Do("p 睡觉");
+    ASSERT_TRUE(Open("心情过低提示")) << s;
+    EXPECT_TRUE(Has(s, "心情偏低:降低健康时额外降低2点")) << s;
+
+    Do("p 下一步");
+    Do("p 进入下一回合");
+    s = Do("w 3");
+    ASSERT_TRUE(Open("得病弹窗")) << s;
+    EXPECT_TRUE(Has(s, "似乎感冒了")) << s;
+    EXPECT_TRUE(Open("健康过低提示")) << s;
+    EXPECT_TRUE(Has(s, "轻微感冒")) << s;
+    s = Do("p 知道了");
+    EXPECT_FALSE(Open("得病弹窗")) << s;
+    s = ReadOn(s);
+
+    // A shift at the building site costs health, and the low mood two more.
+    Do("t 门");
+    s = ReadOn(Do("p 工地"));
+    s = ReadOn(Do("t 包工头"));
+    ASSERT_TRUE(Has(s, "搬砖-日薪制")) << s;
+    Do("w 0.5");
+    s = Do("p 搬砖-日薪制");
+    EXPECT_EQ(values->currentA3Value, 39);
+    ASSERT_TRUE(Open("首次低心情低健康提示")) << s;
+    EXPECT_TRUE(Has(s, "低概率患重病直接结束游戏")) << s;
+    s = Do("p 知道了");
+    EXPECT_FALSE(Open("首次低心情低健康提示")) << s;
+    s = ReadOn(s);
+
+    s = ReadOn(Do("t 门"));
+    s = ReadOn(Do("p 医院"));
+    s = Do("t 坐诊医生");
+    Do("w 1");
+    s = Do("p 挂号看病");
+    if (Open("WINDOWS_14_RandomFeedback")) s = Do("p 好的，检查一下吧");
+    s = ReadOn(s);
+    EXPECT_EQ(values->currentA3Value, 100);
+    EXPECT_TRUE(Open("健康过低提示")) << "the cold lasts the day\n" << s;
+    Do("t 门");
+    s = ReadOn(Do("p 家"));
+    Do("t 床");
+    Do("w 0.5");
+    Do("p 睡觉");
+    Do("p 下一步");
+    Do("p 进入下一回合");
+    s = ReadOn(Do("w 3"));
+    EXPECT_FALSE(Open("健康过低提示")) << s;
+    EXPECT_FALSE(Open("得病弹窗")) << s;
+}
+
+}  // namespace
