@@ -4,6 +4,7 @@
 // round the whole town: every place and every kind of window, as the scene defines them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/Screen.h"
@@ -32,6 +34,7 @@
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
 #include "game/phone/PhoneManager.h"
+#include "game/story/DialogueSystemManagerNew.h"
 #include "game/scenes/GameScenes.h"
 #include "game/town/MapsSwitchManager.h"
 
@@ -205,6 +208,71 @@ std::map<std::string, std::string> developerOnlyWindows() {
             if (!opened[0].count(name) && control) out[name] = control->name;
     }
     script->调试模式 = false;
+    return out;
+}
+
+// The trees' windows that no tree speaks in: the windows their lines and choices name, and those
+// their window switch names, are what the trees can open; a tree window none of them names stays
+// shut. Read on a scene of its own, thrown away afterwards.
+std::map<std::string, std::string> treeWindowsNoTreeUses() {
+    std::map<std::string, std::string> out;
+    if (!engine::Runtime::Get().LoadSceneNow("MainScene")) return out;
+    engine::Runtime::Get().RunFor(0.2, 1.0f / 30.0f);
+    DialogueSystemManagerNew* trees = DialogueSystemManagerNew::Instance();
+    std::set<const engine::GameObject*> used;
+    for (const auto& file : DialogueSystemManagerNew::TreeFiles()) {
+        const engine::DialogueTreeController* c = (trees->*file.controller).get();
+        if (!c || !c->tree()) continue;
+        for (const auto& [id, node] : c->tree()->nodes) {
+            using Kind = engine::DialogueTree::Kind;
+            std::optional<std::string> window;
+            if (node.kind == Kind::Line || node.kind == Kind::Choice) window = node.window;
+            if (node.kind == Kind::Call && node.method == "切换对话窗" && node.value)
+                if (const auto* name = std::get_if<std::string>(&*node.value)) window = *name;
+            if (window) used.insert(trees->PartsFor(*window)->window.get());
+        }
+    }
+    for (const auto* parts : {&trees->win1Parts, &trees->win14Parts, &trees->win16Parts})
+        if (parts->window && !used.count(parts->window.get()))
+            out[parts->window->name] = "a window of the dialogue trees that no tree speaks in";
+    return out;
+}
+
+bool identifierByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 0x80 || std::isalnum(u) || c == '_';
+}
+
+// The windows no code of the game opens: every line of the game's sources that names one either
+// hides it ("false" on the line) or keeps a reference to it (an assignment); at least one hides
+// it. The scene assembly (game/scenes) only orders the windows and is not read. A window the
+// sources never name is not counted here: it may open through a list of windows.
+std::map<std::string, std::string> windowsTheGameOnlyHides(const std::set<std::string>& names) {
+    std::map<std::string, int> hides, otherUses;
+    const std::filesystem::path game = std::filesystem::path(COUNTY_TOWN_SOURCE_DIR) / "game";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game, ec)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".cpp" || file.parent_path().filename() == "scenes") continue;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            for (const auto& name : names)
+                for (size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+                    size_t end = at + name.size();
+                    if ((at > 0 && identifierByte(line[at - 1])) || (end < line.size() && identifierByte(line[end])))
+                        continue;
+                    while (end < line.size() && line[end] == ' ') ++end;
+                    const bool assigned = end + 1 < line.size() && line[end] == '=' && line[end + 1] != '=';
+                    if (line.find("false") != std::string::npos)
+                        ++hides[name];
+                    else if (!assigned)
+                        ++otherUses[name];
+                    break;
+                }
+    }
+    std::map<std::string, std::string> out;
+    for (const auto& [name, count] : hides)
+        if (!otherUses.count(name)) out[name] = "a window the game's code only ever hides";
     return out;
 }
 
@@ -565,8 +633,11 @@ protected:
         // A new game opens on the intro page, which lies over everything until it goes by itself.
         for (int i = 0; i < 40 && open("PlotStart"); ++i) settle(1.0);
         engine::Log::ClearCapture();
-        if (kinds.empty()) kinds = windowKinds();
-        for (const auto& [window, opener] : developerOnly) kinds.erase(window);
+        if (kinds.empty()) {
+            kinds = windowKinds();
+            leftOut.merge(windowsTheGameOnlyHides(kinds));
+        }
+        for (const auto& [window, why] : leftOut) kinds.erase(window);
         if (countScenarios && byScenario.empty()) byScenario = windowsCheckedOpenByScenarios(kinds);
     }
 
@@ -582,7 +653,9 @@ protected:
     // kind has been seen.
     void play(int rounds, bool untilAllSeen) {
         const int actionsPerRound = envInt("SOAK_ACTIONS", 25);
-        developerOnly = developerOnlyWindows();
+        for (const auto& [window, opener] : developerOnlyWindows())
+            leftOut[window] = "opened only by " + opener + " with the developer switch on";
+        leftOut.merge(treeWindowsNoTreeUses());
         engine::Log::ClearCapture();
         engine::Random::Seed(static_cast<uint64_t>(envInt("SOAK_SEED", 1234)));
         startGame();
@@ -648,9 +721,7 @@ protected:
         const std::string windowsMissed = Coverage::missing(kinds, seen.windows);
         std::printf("soak: %d presses, %d touches, %d rounds checked, %d games, %d nights not through the bed\n",
                     pressCount, touchCount, roundsPlayed, gamesStarted + 1, nightsForced);
-        for (const auto& [window, opener] : developerOnly)
-            std::printf("soak: left out: %s, opened only by %s with the developer switch on\n", window.c_str(),
-                        opener.c_str());
+        for (const auto& [window, why] : leftOut) std::printf("soak: left out: %s, %s\n", window.c_str(), why.c_str());
         std::printf("soak: places not reached: %s\nsoak: windows never open: %s\n",
                     placesMissed.empty() ? "none" : placesMissed.c_str(),
                     windowsMissed.empty() ? "none" : windowsMissed.c_str());
@@ -660,7 +731,7 @@ protected:
     Coverage seen;
     const std::set<std::string> places = placeNames();
     std::set<std::string> kinds;
-    std::map<std::string, std::string> developerOnly;  // window -> the hidden button that opens it
+    std::map<std::string, std::string> leftOut;  // window -> why no player can open it
     bool countScenarios = false;                       // the coverage check counts the host scenarios
     std::map<std::string, std::string> byScenario;     // window -> the scenario line that opens it
     int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0, nightsForced = 0;
