@@ -77,6 +77,7 @@ TEST_F(CloseCharactersScenarioTest, NewGameMeetsEachOfThemAtEveryPlace) {
     story->Event_Xiaohua_5_Judger = 1;
     s = Do("t 小花");
     ASSERT_TRUE(TreeOpen()) << s;
+    EXPECT_TRUE(Open("WINDOWS_1_new")) << "her story speaks in the talk window\n" << s;
     s = ReadTree(s, {"不走了"});
     EXPECT_EQ(story->Event_Xiaohua_5_Judger, 2);
     EXPECT_EQ(story->Event_Xiaohua_7_Judger, 1);

@@ -29,16 +29,32 @@
 #include "engine/Physics2D.h"
 #include "engine/Preferences.h"
 #include "engine/SaveSlots.h"
+#include "game/careers/UiWorkingRoomManager.h"
 #include "game/core/A1_ScriptManager.h"
+#include "game/core/A2_SceneObjectManager.h"
 #include "game/core/RoundManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
+#include "game/farm_trade/CommodityManager.h"
+#include "game/farm_trade/PlantingManager.h"
 #include "game/phone/PhoneManager.h"
 #include "game/story/DialogueSystemManagerNew.h"
 #include "game/scenes/GameScenes.h"
 #include "game/town/MapsSwitchManager.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
 
 int envInt(const char* name, int fallback) {
     const char* v = std::getenv(name);
@@ -374,7 +390,7 @@ protected:
     }
     bool touch(engine::GameObject* target) {
         const engine::Ref<engine::GameObject> alive(target);
-        for (int step = 0; step < 8; ++step) {
+        for (int step = 0; step < 16; ++step) {  // the market is a long walk
             if (!alive || !alive->activeInHierarchy()) return false;
             const auto at = host::TouchPoint(*alive);
             if (!at) return false;
@@ -425,13 +441,18 @@ protected:
         return found;
     }
     // Touches the object of that id in the current place, if there is one.
+    // The task list folds out over the left of the place; folded, what it hid shows.
     bool touchId(std::string_view id) {
-        for (auto* o : touchables())
-            if (o->name == id) {
-                ++seen.touches[pathOf(o)];
-                ++touchCount;
-                return touch(o);
-            }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            for (auto* o : touchables())
+                if (o->name == id) {
+                    ++seen.touches[pathOf(o)];
+                    ++touchCount;
+                    if (touch(o)) return true;
+                    break;
+                }
+            if (!open("任务栏") || !pressShown("任务栏展开收起按钮")) break;
+        }
         return false;
     }
     void readTalk() {
@@ -446,10 +467,11 @@ protected:
     // Answers the chats that wait, as a player does when the phone lights up: the replies the open
     // chat offers, then the family's messages from the friend list; reads what they bring and puts
     // the phone away.
-    void answerChats() {
+    // `mother`: she waits for an answer though her dot is out (the bed said so).
+    void answerChats(bool mother = false) {
         for (int i = 0; i < 12 && open("WINDOWS_4_Phone") && pressShown("回复："); ++i) readTalk();
         for (const char* name : {"老妈", "老哥"}) {
-            if (!unread(name)) continue;
+            if (!unread(name) && !(mother && std::string_view(name) == "老妈")) continue;
             if (!open("WINDOWS_4_Phone") && !pressShown("Btn_Phone")) return;
             pressShown("Icon_Chat");
             pressShown(name);
@@ -464,13 +486,181 @@ protected:
     }
     // Takes the map from the current place to `place` (a row of the town map).
     bool travelTo(const MapsSwitchManager::PlaceRow& place) {
-        if (!open("Maps")) {
-            touchId("NPC_Door");
-            // The task list folds out over the left of the place; folded, the door shows.
-            if (!open("Maps") && open("任务栏") && pressShown("任务栏展开收起按钮")) touchId("NPC_Door");
-        }
+        if (!open("Maps")) touchId("NPC_Door");
         if (open("WINDOWS_7") && pressShown("打车吧")) readTalk();  // too tired to walk: a taxi
         return open("Maps") && pressShown(place.buttonName);
+    }
+    static const MapsSwitchManager::PlaceRow& placeRow(std::string_view name) {
+        for (const auto& row : MapsSwitchManager::kPlaces)
+            if (row.name == name) return row;
+        return MapsSwitchManager::kPlaces[0];
+    }
+    static bool at(std::string_view place) {
+        const engine::GameObject* here = MapsSwitchManager::Instance()->CurrentPlace();
+        return here && here->name == place;
+    }
+    // Whether any window shows a text holding `part`.
+    static bool shows(std::string_view part) {
+        for (const auto& w : host::CaptureScreen().windows)
+            for (const auto& row : w.rows)
+                for (const auto& item : row)
+                    if (item.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    static bool toastSays(std::string_view part) {
+        for (const auto& toast : host::CaptureScreen().toasts)
+            if (toast.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // Reads what an act brought: the talk, then the value changes.
+    void readWhatFollows() {
+        for (int i = 0; i < 4; ++i) {
+            readTalk();
+            if (!open("WINDOWS_2_Return") || !pressShown("确定")) break;
+        }
+    }
+    bool goTo(std::string_view place) {
+        if (at(place)) return true;
+        readTalk();
+        // A chat playing out holds the phone up; its replies are answered first.
+        for (int i = 0; i < 12 && open("WINDOWS_4_Phone"); ++i)
+            if (pressShown("回复："))
+                readTalk();
+            else if (!pressShown("收起手机") && !closeFront())
+                settle(1.0);
+        if (!travelTo(placeRow(place))) return false;
+        readWhatFollows();
+        return at(place);
+    }
+
+    // What a player saving up for something does now and then: renovates the old house when
+    // rested enough for the trip and the work, rents the two fields by it and then the studio
+    // once the cash allows, and while the cash falls short buys a lottery ticket (one a round)
+    // and withdraws what it won. Only what shows is pressed; false when nothing was done.
+    bool pursueAWish() {
+        ValueManager* v = ValueManager::Instance();
+        A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
+        PlantingManager* farm = PlantingManager::Instance();
+        MapsSwitchManager* maps = MapsSwitchManager::Instance();
+        if (CommodityManager::Instance()->可提现金额 > 0 && withdrawWinnings()) return true;
+        const engine::GameObject* hometown = maps->Btn_Hometown.get();
+        if (hometown && hometown->activeSelf() && !store->是否已改造旧宅) {
+            // The trip costs about 20 stamina and the work 30.
+            if (!at("Hometown") && v->currentA2Value < 55) return false;
+            return renovateTheOldHouse();
+        }
+        bool short_ = false;
+        // The fields and the studio are wished for until their places have been seen.
+        if (store->是否已改造旧宅 && !seen.places.count("BigFarmland") &&
+            (farm->土地2是否已租用 != 1 || farm->土地3是否已租用 != 1)) {
+            // The first month's rent, about 1000; the game warns when next month's is not there yet.
+            if (v->currentA1Value >= 1100) return rentAField(farm->土地2是否已租用 != 1 ? "NPC_Planting2" : "NPC_Planting3");
+            short_ = true;
+        }
+        if (maps->写字楼是否解锁 && UiWorkingRoomManager::Instance()->BoolRentUIWorkingRoom != 1 &&
+            !seen.places.count("UiWorkingRoom")) {
+            // The rest of the month's rent, which the panel names; tried once a round.
+            if (v->currentA1Value >= 500 && studioRound != RoundManager::Instance()->Round) return rentTheStudio();
+            short_ = true;
+        }
+        if (!short_) return false;
+        if (ticketRound != RoundManager::Instance()->Round && buyALotteryTicket()) return true;
+        // A shift at the building site, while the body takes it.
+        return v->currentA2Value >= 45 && v->currentA3Value >= 60 && workAShift();
+    }
+    bool workAShift() {
+        if (!goTo("BuildingSite") || !touchId("NPC_MovingBricks")) return false;
+        readTalk();
+        settle(0.5);
+        const bool done = pressShown("搬砖-日薪制");
+        shifts += done;
+        settle(1.2);
+        // A strain shows on a card that closes by its own button.
+        if (open("WINDOWS_14_RandomFeedback")) pressShown("WIN14_CloseBtn") || closeFront();
+        readWhatFollows();
+        return done;
+    }
+    bool renovateTheOldHouse() {
+        if (!goTo("Hometown") || !touchId("NPC_OldHome")) return false;
+        readTalk();
+        settle(0.5);
+        const bool done = pressShown("改造旧宅");
+        readWhatFollows();
+        note(done && A2_SceneObjectManager::Instance()->是否已改造旧宅, "renovated the old house");
+        return done;
+    }
+    bool rentAField(const char* field) {
+        if (!goTo("Hometown") || !touchId(field)) return false;
+        readTalk();
+        bool done = open("Panel_ActiveFarmland") && pressShown("确认租用");
+        // Next month's rent is to be earned yet: the game asks, and the player says yes.
+        if (done && open("WINDOWS_7")) done = pressShown("确认租用,下个月");
+        if (open("Panel_ActiveFarmland")) closeFront();
+        readWhatFollows();
+        note(done, std::string("rented ") + field);
+        return done;
+    }
+    bool rentTheStudio() {
+        if (!open("Maps")) touchId("NPC_Door");
+        if (!open("Maps") || !pressShown("Btn_UiWorkingRoomBeforeActive")) return false;
+        readTalk();
+        studioRound = RoundManager::Instance()->Round;
+        bool done = pressShown("我要租下来") && pressShown("租3个月");
+        if (done && open("WINDOWS_7")) done = pressShown("确认租用,下个月");
+        // Not enough for the rest of the month: the panel is put away.
+        if (open("Panel_ActiveUiWorkingRoom")) closeFront();
+        readWhatFollows();
+        note(done && UiWorkingRoomManager::Instance()->BoolRentUIWorkingRoom == 1, "rented the studio");
+        return done;
+    }
+    // At the gift shop: the dearest ticket it can spare the cash for (a player looks at each).
+    bool buyALotteryTicket() {
+        ticketRound = RoundManager::Instance()->Round;  // one try a round
+        if (!goTo("Market") || !touchId("NPC_BoutiqueOwner")) return false;
+        readTalk();
+        if (!open("WINDOWS_8_Shop")) return false;
+        struct Priced {
+            int price;
+            engine::Ref<engine::GameObject> control;
+        };
+        std::vector<Priced> priced;
+        for (auto& c : reachableControls([](const host::ShownButton& b) { return b.text.ends_with("元"); })) {
+            const std::string digits = c.text.substr(c.text.rfind(' ') == std::string::npos ? 0 : c.text.rfind(' ') + 1);
+            if (const auto price = engine::ParseInt(digits.substr(0, digits.size() - std::string("元").size())))
+                priced.push_back({*price, c.control});
+        }
+        std::sort(priced.begin(), priced.end(), [](const Priced& a, const Priced& b) { return a.price > b.price; });
+        const int spare = ValueManager::Instance()->currentA1Value - 500;
+        bool bought = false;
+        for (const auto& [price, control] : priced) {
+            if (price > spare || !control) continue;
+            for (auto& c : reachableControls([&](const host::ShownButton& b) { return b.control == control; })) {
+                ++seen.presses[pathOf(control.get())];
+                engine::Input::InjectPress(c.screen);
+                ++pressCount;
+                settle(0.5);
+            }
+            if (shows("注彩票") && pressShown("购买")) {
+                bought = true;
+                note(true, "a ticket for " + std::to_string(price));
+                ticketRound = RoundManager::Instance()->Round;
+                readWhatFollows();
+                break;
+            }
+            pressShown("收起");
+        }
+        if (open("WINDOWS_8_Shop")) pressShown("关闭（点空白处）") || closeFront();
+        return bought;
+    }
+    bool withdrawWinnings() {
+        if (!open("WINDOWS_4_Phone") && !pressShown("Btn_Phone")) return false;
+        const int winnings = CommodityManager::Instance()->可提现金额;
+        const bool done = pressShown("彩票") && pressShown("提现");
+        readWhatFollows();
+        note(done, "withdrew " + std::to_string(winnings));
+        pressShown("返回");
+        pressShown("收起手机");
+        return done;
     }
     // Now and then the bot sets off somewhere, mostly to a place it has not been yet.
     void travelSomewhere() {
@@ -496,6 +686,7 @@ protected:
         const bool plan = engine::Random::Range(0, 3) == 0;
         MapsSwitchManager* maps = MapsSwitchManager::Instance();
         int chatTries = 0;
+        bool toldToAnswer = false;
         for (int step = 0; step < 60; ++step) {
             if (engine::Runtime::Get().activeSceneName() != "MainScene") return true;
             if (std::getenv("SOAK_TRACE")) traceNight(step, rm->Round);
@@ -522,10 +713,12 @@ protected:
                 else if (engine::Random::Range(0, 3) != 0 || !pressShown("Btn_Sleep"))
                     acted = pressOneInFront("Btn_Back");
             } else if (open("WINDOWS_4_Phone") ||
-                       (chatTries < 3 && (unread("老妈") || unread("老哥")) && !Ui_Manager::Instance()->AnyRegisteredWindowOpen())) {
+                       (chatTries < 3 && (unread("老妈") || unread("老哥") || toldToAnswer) &&
+                        !Ui_Manager::Instance()->AnyRegisteredWindowOpen())) {
                 ++chatTries;
                 did = "chats";
-                answerChats();
+                answerChats(toldToAnswer);
+                toldToAnswer = false;
                 // An app's page lies over the phone's own close button: back out of it first.
                 acted = !open("WINDOWS_4_Phone") || pressShown("收起手机") || closeFront();
             } else if (pressShown(plan ? "晚点再睡" : "睡觉")) {
@@ -544,6 +737,7 @@ protected:
             } else if (maps->Home->activeSelf()) {
                 did = "touch bed";
                 acted = touchId("NPC_Bed");
+                toldToAnswer = toastSays("先回复老妈的消息");
             } else {
                 did = "go home";
                 acted = travelTo(MapsSwitchManager::kPlaces[0]);
@@ -666,7 +860,7 @@ protected:
                 auto people = touchables();
                 if (std::getenv("SOAK_TRACE")) { std::string open; if (auto* c = mainCanvas()) for (auto& ch : c->children()) if (ch->activeSelf()) open += ch->name + " "; std::printf("people=%zu open=%s\n", people.size(), open.c_str()); }
                 if (engine::Random::Range(0, 10) == 0) {
-                    travelSomewhere();
+                    if (engine::Random::Range(0, 2) == 0 || !pursueAWish()) travelSomewhere();
                     continue;
                 }
                 if (!people.empty() && engine::Random::Range(0, 2) == 0) {
@@ -703,7 +897,7 @@ protected:
             if (engine::Runtime::Get().activeSceneName() != "MainScene") continue;
             readTalk();
             if (engine::Random::Range(0, 4) != 0) answerChats();
-            if (engine::Random::Range(0, 2) == 0) travelSomewhere();
+            if (!pursueAWish() && engine::Random::Range(0, 2) == 0) travelSomewhere();
             checkConsistent(RoundManager::Instance()->Round);
             checkSaveRoundTrip();
             if (HasFailure()) return;
@@ -716,11 +910,16 @@ protected:
         }
     }
 
+    // What the bot's wishes came to, for the run's report.
+    void note(bool happened, const std::string& what) {
+        if (happened) wishes += (wishes.empty() ? "" : ", ") + what + " (round " + std::to_string(RoundManager::Instance()->Round) + ")";
+    }
     void report() const {
         const std::string placesMissed = Coverage::missing(places, seen.places);
         const std::string windowsMissed = Coverage::missing(kinds, seen.windows);
         std::printf("soak: %d presses, %d touches, %d rounds checked, %d games, %d nights not through the bed\n",
                     pressCount, touchCount, roundsPlayed, gamesStarted + 1, nightsForced);
+        std::printf("soak: wishes: %s; %d shifts at the building site\n", wishes.empty() ? "none came true" : wishes.c_str(), shifts);
         for (const auto& [window, why] : leftOut) std::printf("soak: left out: %s, %s\n", window.c_str(), why.c_str());
         std::printf("soak: places not reached: %s\nsoak: windows never open: %s\n",
                     placesMissed.empty() ? "none" : placesMissed.c_str(),
@@ -735,6 +934,9 @@ protected:
     bool countScenarios = false;                       // the coverage check counts the host scenarios
     std::map<std::string, std::string> byScenario;     // window -> the scenario line that opens it
     int pressCount = 0, touchCount = 0, roundsPlayed = 0, gamesStarted = 0, nightsForced = 0;
+    int shifts = 0;        // worked at the building site for the wishes
+    int ticketRound = -1, studioRound = -1;  // the round a lottery ticket was bought in
+    std::string wishes;
 };
 
 }  // namespace
@@ -746,12 +948,12 @@ TEST_F(SoakTest, RandomPlayStaysConsistent) {
     EXPECT_GT(roundsPlayed, 0);
 }
 
-// Stops as soon as it has been everywhere. The bot does not get everywhere within a short run yet
-// (places that open with the story, windows of late careers and of rare states), so this runs when
-// asked: SOAK_COVERAGE_ROUNDS=<rounds>.
+// Stops as soon as it has been everywhere, within SOAK_COVERAGE_ROUNDS rounds (60 unless set).
+// Under the sanitizers it runs only when asked: the random play runs there anyway, and the
+// coverage does not depend on the build.
 TEST_F(SoakTest, BotReachesEveryPlaceAndEveryKindOfWindow) {
-    const int rounds = envInt("SOAK_COVERAGE_ROUNDS", 0);
-    if (rounds <= 0) GTEST_SKIP() << "set SOAK_COVERAGE_ROUNDS to run the coverage check";
+    const int rounds = envInt("SOAK_COVERAGE_ROUNDS", kSanitized ? 0 : 60);
+    if (rounds <= 0) GTEST_SKIP() << "set SOAK_COVERAGE_ROUNDS to run the coverage check here";
     countScenarios = true;
     play(rounds, true);
     report();
