@@ -11,7 +11,7 @@ void NPC_Cat::Update() {
 
 
 void NPC_Cat::OnTouch() {
-    constexpr npc::StoreCounter counter = &A2_SceneObjectManager::撸猫次数;
+    static constexpr npc::StoreCounter counter = &A2_SceneObjectManager::撸猫次数;
     engine::Ref<NPC_Cat> self(this);
     // No stamina condition: playing with it gives stamina back.
     npc::FillButton("button1", {npc::WithCount("陪它玩一下\n( ", counter, "/1 次)"), ":;", "体力:10;心情:2;",

@@ -7,7 +7,7 @@ void NPC_GameBoss::Update() {
 }
 
 void NPC_GameBoss::OnTouch() {
-    constexpr npc::StoreCounter counter = &A2_SceneObjectManager::游戏大佬交互次数;
+    static constexpr npc::StoreCounter counter = &A2_SceneObjectManager::游戏大佬交互次数;
     npc::PlayChainThen(1136001_row, [] {
         npc::FillButton("button1", {npc::WithCount("来一局！\n（ ", counter, "/1次 ）"), "体力:-5;现金:-10;", "魅力:10;",
                                     {npc::StaminaAtLeast(5, "你现在累得不想说一个字"),

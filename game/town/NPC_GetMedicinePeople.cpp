@@ -9,7 +9,7 @@ void NPC_GetMedicinePeople::Update() {
 }
 
 void NPC_GetMedicinePeople::OnTouch() {
-    constexpr npc::StoreCounter given = &A2_SceneObjectManager::取药年轻人是否可以交互;
+    static constexpr npc::StoreCounter given = &A2_SceneObjectManager::取药年轻人是否可以交互;
     if (npc::Count(given) != 0) {
         GlobalPromptManagger::Instance()->CreateGlobalPrompt("他暂时没有要帮忙的事情了");
         return;

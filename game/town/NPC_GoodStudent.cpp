@@ -7,7 +7,7 @@ void NPC_GoodStudent::Update() {
 }
 
 void NPC_GoodStudent::OnTouch() {
-    constexpr npc::StoreCounter counter = &A2_SceneObjectManager::三好学生交互次数;
+    static constexpr npc::StoreCounter counter = &A2_SceneObjectManager::三好学生交互次数;
     npc::PlayChainThen(1132001_row, [] {
         npc::FillButton("button1", {npc::WithCount("Diss他\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                     {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚刚才聊过")},

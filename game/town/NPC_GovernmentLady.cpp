@@ -7,7 +7,7 @@ void NPC_GovernmentLady::Update() {
 }
 
 void NPC_GovernmentLady::OnTouch() {
-    constexpr npc::StoreCounter helped = &A2_SceneObjectManager::老奶奶交互次数;
+    static constexpr npc::StoreCounter helped = &A2_SceneObjectManager::老奶奶交互次数;
     npc::PlayChainThen(1122001_row, [] {
         npc::FillButton("button1", {npc::WithCount("帮助她\n（ ", helped, "/1次 ）"), "体力:-5;", ":;",
                                     {npc::StaminaAtLeast(5, "你现在累得不想说一个字"),

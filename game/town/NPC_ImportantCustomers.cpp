@@ -8,7 +8,7 @@ void NPC_ImportantCustomers::Update() {
 }
 
 void NPC_ImportantCustomers::OnTouch() {
-    constexpr npc::StoreCounter helped = &A2_SceneObjectManager::大客户交互次数;
+    static constexpr npc::StoreCounter helped = &A2_SceneObjectManager::大客户交互次数;
     npc::PlayChainThen(1119001_row, [] {
         npc::FillButton("button1", {npc::WithCount("帮助\n（ ", helped, "/1次 ）"), "体力:-10;美术要求>:500;", ":;",
                                     {npc::StaminaAtLeast(10, "你现在累得不想说一个字"),

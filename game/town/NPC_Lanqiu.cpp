@@ -44,7 +44,7 @@ void NPC_Lanqiu::与路人打篮球() {
 }
 
 void NPC_Lanqiu::与何同学打篮球() {
-    constexpr npc::StoreCounter shared = &A2_SceneObjectManager::与何同学打球次数_共享;
+    static constexpr npc::StoreCounter shared = &A2_SceneObjectManager::与何同学打球次数_共享;
     npc::FillButton("button2", {npc::WithCount("与何同学打篮球\n(", shared, "/1次)"), "体力:-15;",
                                 "健康:4;体质:20;魅力:10;何同学好感度:1;",
                                 {npc::StaminaAtLeast(15, "你感觉体力不是很充足"),

@@ -15,7 +15,7 @@ void NPC_Linwanjing::OnTouch() {
         npc::PlayChain(6001001_row);
         return;
     }
-    constexpr npc::StoreCounter given = &A2_SceneObjectManager::林婉静每日可交互次数;
+    static constexpr npc::StoreCounter given = &A2_SceneObjectManager::林婉静每日可交互次数;
     if (npc::Count(given) != 0) {
         GlobalPromptManagger::Instance()->CreateGlobalPrompt("她暂时没有要帮忙的事情了");
         return;

@@ -7,7 +7,7 @@ void NPC_LittleBoy::Update() {
 }
 
 void NPC_LittleBoy::OnTouch() {
-    constexpr npc::StoreCounter talked = &A2_SceneObjectManager::隔壁小孩交互次数;
+    static constexpr npc::StoreCounter talked = &A2_SceneObjectManager::隔壁小孩交互次数;
     npc::PlayChainThen(1116001_row, [] {
         npc::FillButton("button1", {npc::WithCount("尝试交流\n（ ", talked, "/1次 ）"), "体力:-5;", ":;",
                                     {npc::StaminaAtLeast(5, "你现在累得不想说一个字"),

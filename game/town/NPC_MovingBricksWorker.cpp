@@ -9,7 +9,7 @@ void NPC_MovingBricksWorker::Update() {
 }
 
 void NPC_MovingBricksWorker::OnTouch() {
-    constexpr npc::StoreCounter given = &A2_SceneObjectManager::搬砖工人是否可以交互;
+    static constexpr npc::StoreCounter given = &A2_SceneObjectManager::搬砖工人是否可以交互;
     if (npc::Count(given) != 0) {
         GlobalPromptManagger::Instance()->CreateGlobalPrompt("他暂时没有要帮忙的事情了");
         return;

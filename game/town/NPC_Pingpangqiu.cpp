@@ -54,7 +54,7 @@ void NPC_Pingpangqiu::与路人打乒乓球() {
 }
 
 void NPC_Pingpangqiu::与何同学打乒乓球() {
-    constexpr npc::StoreCounter shared = &A2_SceneObjectManager::与何同学打球次数_共享;
+    static constexpr npc::StoreCounter shared = &A2_SceneObjectManager::与何同学打球次数_共享;
     // While he stands at the school the game always goes well.
     engine::GameObject* atSchool = A2_SceneObjectManager::Instance()->_NPC_何同学_学校.get();
     const std::string weights = atSchool && atSchool->activeSelf() ? "1;" : "1;1;1;1;1;1;1;1;2;2;";

@@ -8,7 +8,7 @@ void NPC_RestingFarmer::Update() {
 }
 
 void NPC_RestingFarmer::OnTouch() {
-    constexpr npc::StoreCounter counter = &A2_SceneObjectManager::旧宅农民聊天次数;
+    static constexpr npc::StoreCounter counter = &A2_SceneObjectManager::旧宅农民聊天次数;
     npc::FillButton("button1", {npc::WithCount("闲聊\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                 {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚才聊过呢")},
                                 "1;1;1;1;2;2;2;3;3",

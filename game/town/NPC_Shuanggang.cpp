@@ -7,7 +7,7 @@ void NPC_Shuanggang::Update() {
 }
 
 void NPC_Shuanggang::OnTouch() {
-    constexpr npc::StoreCounter rested = &A2_SceneObjectManager::单双杠交互次数;
+    static constexpr npc::StoreCounter rested = &A2_SceneObjectManager::单双杠交互次数;
     npc::FillButton("button1", {npc::WithCount("坐上去休息会\n(", rested, "/1次)"), "", "心情:4;体力:10;",
                                 {npc::CounterZero(rested, "改天吧,坐太久屁股都硌疼了")},
                                 "1;1;1;1;2;",

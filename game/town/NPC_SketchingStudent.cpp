@@ -7,7 +7,7 @@ void NPC_SketchingStudent::Update() {
 }
 
 void NPC_SketchingStudent::OnTouch() {
-    constexpr npc::StoreCounter counter = &A2_SceneObjectManager::写生学生交互次数;
+    static constexpr npc::StoreCounter counter = &A2_SceneObjectManager::写生学生交互次数;
     npc::FillButton("button1", {npc::WithCount("搭话\n（ ", counter, "/1次 ）"), "体力:-5;", "魅力:10;",
                                 {npc::StaminaAtLeast(5, "你现在累得不想说一个字"), npc::CounterZero(counter, "刚刚才聊过")},
                                 "1;1;2;2;2;3;3;3;3;",

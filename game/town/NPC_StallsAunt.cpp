@@ -13,7 +13,7 @@ void NPC_StallsAunt::OnTouch() {
         case 2: npc::PlayChain(1198001_row); return;
         default: break;
     }
-    constexpr npc::StoreCounter sold = &A2_SceneObjectManager::地摊阿姨每日交互次数;
+    static constexpr npc::StoreCounter sold = &A2_SceneObjectManager::地摊阿姨每日交互次数;
     npc::PlayChainThen(1199001_row, [] {
         npc::FillButton("button1", {"买点", "现金:-15;", "魅力:10;",
                                     {npc::CashAtLeast(15, "现金不够咯"), npc::CounterZero(sold, "卖完了")},

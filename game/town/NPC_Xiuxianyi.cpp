@@ -7,7 +7,7 @@ void NPC_Xiuxianyi::Update() {
 }
 
 void NPC_Xiuxianyi::OnTouch() {
-    constexpr npc::StoreCounter rested = &A2_SceneObjectManager::休闲椅交互次数;
+    static constexpr npc::StoreCounter rested = &A2_SceneObjectManager::休闲椅交互次数;
     npc::FillButton("button1", {npc::WithCount("休息\n(", rested, "/1次)"), "", "心情:4;体力:10;",
                                 {npc::CounterZero(rested, "已经休息够了")},
                                 "1;",
