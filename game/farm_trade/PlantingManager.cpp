@@ -38,6 +38,16 @@ void Save() {
 }
 std::string N(int v) { return std::to_string(v); }
 int Stamina() { return ValueManager::Instance()->currentA2Value; }
+// An option button's label by its child name; a missing one is logged.
+void OptionLine(GameObject* button, const char* child, const std::string& text) {
+    GameObject* o = button->FindChild(child);
+    engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    if (!t) {
+        engine::Log::Error(std::string("PlantingManager: 选项按钮缺少 ") + child);
+        return;
+    }
+    t->text = text;
+}
 
 物品和商品信息类* ItemRecord(const std::string& name) {
     return ItemAndShopManager::Instance()->根据物品名字找到数据类中的数据(name);
@@ -417,7 +427,11 @@ void PlantingManager::维护函数(const std::string& 土地名) {
             if (!button) return;
             button->SetActive(true);
             npc->激活win2选项时延迟激活点击事件(button);
-            NPC_Manager::RenderOptionTexts(button, "不需要维护", "距离下次维护时间:", N(1 - r->作物自成长索引) + "回合");
+            // The countdown lines are written as they stand: the gain "N回合" is no key-value item
+            // and the display-string rendering would drop it.
+            NPC_Manager::RenderOptionTexts(button, "不需要维护", "", "");
+            OptionLine(button, "ReduceText", "距离下次维护时间:");
+            OptionLine(button, "AddText", N(1 - r->作物自成长索引) + "回合");
             if (auto* b = button->GetComponent<engine::Button>()) {
                 b->onClick.RemoveAllListeners();
                 b->onClick.AddListener([] { Toast("未到维护时间,到时\"手机-备忘录\"中会有提示"); });

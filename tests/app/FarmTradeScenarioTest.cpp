@@ -138,6 +138,9 @@ TEST_F(FarmTradeScenarioTest, TheHomePlotFromReclaimToHarvest) {
     EXPECT_EQ(plot().已种植作物, "蔬菜");
     s = Do("t 老宅旁的自留地");
     EXPECT_TRUE(Has(s, "不需要维护")) << s;
+    // The option counts down to the next maintenance.
+    EXPECT_TRUE(Has(s, "距离下次维护时间:")) << s;
+    EXPECT_TRUE(Has(s, "1回合")) << s;
     s = Do("w 0.5");
     s = Do("p 不需要维护");
     s = Do("p 关闭");
