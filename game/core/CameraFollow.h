@@ -29,6 +29,7 @@ public:
     void CameraFollowVoid();
 
     std::string SaveTypeName() const override { return "CameraFollow"; }
-    // The zero speed of a snap in progress is never written: the speed it returns to is.
+    // The zero speed of a snap in progress is never written: the speed it returns to is. The snap
+    // flag isClearingOffset is a frame's state and is not saved.
     void DeclareSavedFields(engine::SaveFields& f) override;
 };

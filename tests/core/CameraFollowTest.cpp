@@ -95,6 +95,51 @@ TEST_F(CameraFollowTest, SaveDuringASnapKeepsTheSpeedToRestore) {
     EXPECT_EQ(follow->smoothSpeed, 7);
 }
 
+// The backdrop layers go into the slot with their offsets and come back as the same scene objects.
+TEST_F(CameraFollowTest, SlotKeepsTheBackdropLayersAndTheirOffsets) {
+    engine::GameObject* city = follow->UiWorkingRoomCity.get();
+    engine::GameObject* glass = follow->UiWorkingRoomGlassHighlight.get();
+    engine::GameObject* halo1 = follow->光晕1.get();
+    engine::GameObject* halo2 = follow->光晕2.get();
+    ASSERT_TRUE(city && glass && halo1 && halo2);
+    follow->UiWorkingRoomCityOffset = 8.25f;
+    follow->UiWorkingRoomGlassHighlightOffset = 14.5f;
+    follow->光晕1偏移量 = 0.5f;
+    follow->光晕2偏移量 = 9;
+    nlohmann::ordered_json slot;
+    auto writer = engine::SaveFields::Writer(slot);
+    follow->DeclareSavedFields(writer);
+    EXPECT_EQ(slot.size(), 9u) << slot.dump();
+
+    follow->UiWorkingRoomCity = nullptr;
+    follow->UiWorkingRoomGlassHighlight = halo1;
+    follow->光晕1 = nullptr;
+    follow->光晕2 = city;
+    follow->UiWorkingRoomCityOffset = follow->UiWorkingRoomGlassHighlightOffset = 0;
+    follow->光晕1偏移量 = follow->光晕2偏移量 = 0;
+    auto reader = engine::SaveFields::Reader(slot, "CameraFollow");
+    follow->DeclareSavedFields(reader);
+    EXPECT_EQ(reader.errors(), 0);
+    EXPECT_EQ(follow->UiWorkingRoomCity.get(), city);
+    EXPECT_EQ(follow->UiWorkingRoomGlassHighlight.get(), glass);
+    EXPECT_EQ(follow->光晕1.get(), halo1);
+    EXPECT_EQ(follow->光晕2.get(), halo2);
+    EXPECT_FLOAT_EQ(follow->UiWorkingRoomCityOffset, 8.25f);
+    EXPECT_FLOAT_EQ(follow->UiWorkingRoomGlassHighlightOffset, 14.5f);
+    EXPECT_FLOAT_EQ(follow->光晕1偏移量, 0.5f);
+    EXPECT_FLOAT_EQ(follow->光晕2偏移量, 9);
+
+    // A layer the scene no longer has is logged and the scene's own stays; none saved means none.
+    slot["光晕1"] = "World/没有这个/光晕1";
+    slot["光晕2"] = "";
+    engine::Log::ClearCapture();
+    auto again = engine::SaveFields::Reader(slot, "CameraFollow");
+    follow->DeclareSavedFields(again);
+    EXPECT_TRUE(engine::Log::Contains("World/没有这个/光晕1"));
+    EXPECT_EQ(follow->光晕1.get(), halo1);
+    EXPECT_EQ(follow->光晕2.get(), nullptr);
+}
+
 TEST_F(CameraFollowTest, MissingPlayerIsLoggedAndTheCameraStays) {
     A2_SceneObjectManager::Instance()->Player = nullptr;
     follow->setEnabled(true);
