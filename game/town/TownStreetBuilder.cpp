@@ -61,15 +61,27 @@ void BuildStreetPeople(SceneContext&) {
         {&A2_SceneObjectManager::政务中心路人甲3, &A2_SceneObjectManager::_NPC_政务中心路人甲3, "政务中心路人甲3", "NPC_路人甲3"},
         {&A2_SceneObjectManager::政务中心路人甲4, &A2_SceneObjectManager::_NPC_政务中心路人甲4, "政务中心路人甲4", "NPC_路人甲4"},
     };
-    // Until the round's placement moves them, they stand apart.
+    // Until the round's placement moves them, they stand apart. The placement may put two of them
+    // on one spot, so each one's touchable part is a bubble over the head at a height of its own
+    // (passer-by 1 lowest): two people on one spot are still two separate touches.
     const float standApart[] = {-1.7f, -0.6f, 0.6f, 1.7f};
+    constexpr float kBubbleLow = 1.6f, kBubbleStep = 0.65f;  // above the person's middle
+    const engine::Vector2 kBubbleSize{0.8f, 0.55f};
     if (GameObject* gov = maps->GovernmentCenter.get()) {
         for (size_t i = 0; i < std::size(passersBy); ++i) {
             const PasserBy& p = passersBy[i];
             GameObject* figure = Figure(gov, p.figureName, standApart[i]);
             store->*p.figure = figure;
-            store->*p.touchable = npc::PlacePerson(figure, p.name, 0, 0.7f);
-            (store->*p.touchable)->AddComponent<NPC_LuRenJia>();
+            GameObject* person = npc::PlacePerson(figure, p.name, 0, 0.7f);
+            store->*p.touchable = person;
+            const float bubbleY = kBubbleLow + kBubbleStep * static_cast<float>(i);
+            if (auto* area = person->GetComponent<engine::BoxCollider2D>()) {
+                area->size = kBubbleSize;
+                area->offset = {0, bubbleY};
+            }
+            if (GameObject* bubble = person->FindChild("TakingBubble"))
+                bubble->transform().localPosition = {0, bubbleY, 0};
+            person->AddComponent<NPC_LuRenJia>();
         }
     }
     npc::Place<NPC_Customer2>(maps->GovernmentCenter.get(), "NPC_Customer2", 6.4f, 1.0f);

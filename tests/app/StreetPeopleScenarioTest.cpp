@@ -37,13 +37,12 @@ protected:
                         &s->政务中心路人甲4, &s->_NPC_政务中心路人甲1, &s->_NPC_政务中心路人甲2,
                         &s->_NPC_政务中心路人甲3, &s->_NPC_政务中心路人甲4})
             if (*r) (*r)->SetActive(true);
-        // The passers-by drawn to the same spot would answer one press together; this round they
-        // stand apart.
-        const float apart[] = {-1.7f, -0.6f, 0.6f, 1.7f};
+        // This round all four passers-by drew their first spot, the same for each of them: each
+        // one is still helped on his own.
         engine::Ref<engine::GameObject>* figures[] = {&s->政务中心路人甲1, &s->政务中心路人甲2, &s->政务中心路人甲3,
                                                       &s->政务中心路人甲4};
-        for (int i = 0; i < 4; ++i)
-            if (*figures[i]) (*figures[i])->transform().localPosition.x = apart[i];
+        for (auto* figure : figures)
+            if (*figure) (*figure)->transform().localPosition.x = 0;
     }
 };
 
@@ -126,7 +125,7 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
         s = TalkTo(passersBy[i]);
         ASSERT_TRUE(Has(s, "帮助他")) << s;
         s = Choose("帮助他", {static_cast<double>(i * 3)});
-        EXPECT_EQ(*counters[i], 1) << s;
+        for (int j = 0; j < 4; ++j) EXPECT_EQ(*counters[j], j <= i ? 1 : 0) << passersBy[j] << s;
     }
     s = TalkTo("管理员");
     EXPECT_EQ(store->前台员工首次对话, 1);
