@@ -21,7 +21,8 @@
 namespace game::town {
 
 // Who stands where:
-//   stadium: the basketball and badminton courts and the football uncle (`_NPC_气质大叔`);
+//   stadium: the basketball and badminton courts, the football uncle (`_NPC_气质大叔`) and three
+//     runners in the distance;
 //   high school: the teaching office, the table-tennis game (its own object; the store's
 //     `乒乓球台` is a figure beside it that the placement hides while 何同学 is there), the parallel bars, the
 //     snack shop and a lounge chair; 何同学's spot at school `_NPC_何同学_学校` (a figure the
@@ -41,6 +42,20 @@ void BuildSportsAndErrandPeople(SceneContext&) {
     npc::Place<NPC_Lanqiu>(stadium, "NPC_篮球", -6.0f);
     npc::Place<NPC_Yumaoqiu>(stadium, "NPC_羽毛球", -3.0f);
     keep(store->_NPC_气质大叔, npc::Place<NPC_TemperamentUncle>(stadium, "NPC_气质大叔", 3.0f));
+    // Three runners far back on the track, figures only: spread out at first, each arrival at the
+    // stadium moves them.
+    if (stadium) {
+        engine::Ref<engine::GameObject> A2_SceneObjectManager::*const runners[] = {
+            &A2_SceneObjectManager::体育场跑步远景人1, &A2_SceneObjectManager::体育场跑步远景人2,
+            &A2_SceneObjectManager::体育场跑步远景人3};
+        const float startX[] = {-5.0f, 0.0f, 5.0f};
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* runner =
+                engine::GameObject::Create("体育场跑步远景人" + std::to_string(i + 1), stadium);
+            runner->transform().localPosition = {startX[i], 1.0f, 5.0f};
+            store->*runners[i] = runner;
+        }
+    }
 
     engine::GameObject* school = maps->HighSchool.get();
     npc::Place<NPC_TeachingOffice>(school, "NPC_教务处", -9.0f);

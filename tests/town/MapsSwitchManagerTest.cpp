@@ -328,9 +328,11 @@ TEST_F(MapsSwitchManagerTest, NetBarCountsEveryArrivalAndStadiumMovesTheRunners)
     maps->ResetPlayerAndCameraPositionAndScale(maps->NetBar.get());
     EXPECT_EQ(maps->GoToNetbarTimes, 2);
 
+    // The scene's own runners, far back on the track.
     std::vector<GameObject*> runners;
     for (auto* r : {&store->体育场跑步远景人1, &store->体育场跑步远景人2, &store->体育场跑步远景人3}) {
-        if (!*r) *r = GameObject::Create("跑步的人", maps->Stadium.get());
+        ASSERT_TRUE(*r);
+        EXPECT_EQ((*r)->parent(), maps->Stadium.get());
         runners.push_back(r->get());
     }
     engine::Random::Script({-7.0, 7.0, 1.5});
@@ -338,6 +340,39 @@ TEST_F(MapsSwitchManagerTest, NetBarCountsEveryArrivalAndStadiumMovesTheRunners)
     EXPECT_FLOAT_EQ(runners[0]->transform().position().x, -7);
     EXPECT_FLOAT_EQ(runners[1]->transform().position().x, 7);
     EXPECT_FLOAT_EQ(runners[2]->transform().position().x, 1.5f);
+}
+
+// The hospital's four passers-by stand in its hall, and the round's placement shows, hides and
+// moves them.
+TEST_F(MapsSwitchManagerTest, HospitalPassersByFollowTheRoundsPlacement) {
+    A2_SceneObjectManager::ObjRef* passersBy[] = {&store->_NPC_医院路人甲1, &store->_NPC_医院路人甲2,
+                                                  &store->_NPC_医院路人甲3, &store->_NPC_医院路人甲4};
+    for (auto* p : passersBy) {
+        ASSERT_TRUE(*p);
+        EXPECT_EQ((*p)->parent(), maps->Hospital.get());
+    }
+    // Index draws in the placement's order, up to the hospital.
+    engine::Random::Script({
+        0,           // advertising
+        0, 0, 0,     // brick worker, medicine youth, uncle
+        0, 0, 0,     // onlookers, gaming expert, model student
+        2, 2, 2, 2,  // the government centre's passers-by stay away
+        0, 3,        // hospital 1 at its fourth spot
+        0, 0,        // hospital 2 at its first spot
+        2,           // hospital 3 hidden
+        0, 2,        // hospital 4 at its third spot
+    });
+    store->BoolNPCActiveOrChangePositionVoid();
+    engine::Random::ClearScript();
+    const bool shown[] = {true, true, false, true};
+    const float x[] = {-1.14f, 2.55f, 0, 4.55f};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ((*passersBy[i])->activeSelf(), shown[i]);
+        if (shown[i]) {
+            EXPECT_FLOAT_EQ((*passersBy[i])->transform().position().x, x[i]);
+        }
+    }
 }
 
 TEST_F(MapsSwitchManagerTest, OverlappingArrivalsRestoreTheFirstSavedSmoothing) {
