@@ -2,6 +2,7 @@
 
 #include "game/careers/CareersBuilder.h"
 #include "game/core/CoreBuilder.h"
+#include "game/core/WindowStacking.h"
 #include "game/farm_trade/FarmTradeBuilder.h"
 #include "game/phone/PhoneBuilder.h"
 #include "game/platform/PlatformBuilder.h"
@@ -38,12 +39,24 @@ constexpr const char* kStackedLast[] = {
     "PassAnimation_In", "PassAnimation_Out", "GlobalPrompt",
 };
 
+// Always on top, whatever opens after them.
+constexpr std::string_view kPinned[] = {"RewardedVideoWindow", "OutComeConfirmWindwos", "OutCome", "NextRoundAnimation",
+                                        "PassAnimation_In",    "PassAnimation_Out",     "GlobalPrompt"};
+// The panels the screen's own buttons open: a player opens them over whatever is up, so they go
+// above it when opened by their button.
+constexpr WindowStacking::PanelButton kPlayerPanels[] = {{"Btn_UserValuePanel", "UserValuePanel"},
+                                                         {"成就按钮", "游戏中成就UI"},
+                                                         {"Btn_背包", "WINDOWS_5_Backpack"},
+                                                         {"Btn_Phone", "WINDOWS_4_Phone"}};
+
 void StackWindows(engine::GameObject* canvas) {
     for (const char* name : kStackedLast)
         if (engine::GameObject* w = canvas->FindChild(name))
             w->transform().SetAsLastSibling();
         else
             engine::Log::Warning(std::string("窗口层级: 画布上没有 ") + name);
+    canvas->AddComponent<WindowStacking>()->Capture({std::begin(kPinned), std::end(kPinned)},
+                                                    {std::begin(kPlayerPanels), std::end(kPlayerPanels)});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every window a window can open must be drawn above it: the test opens each window of the main
 // scene, presses each of its buttons as the pointer would, and checks that every button of each
 // window the press opened is the topmost element at its own centre. Toasts go above everything.
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/Ui_Manager.h"
 #include "game/core/ValueManager.h"
+#include "game/story/DialogManager.h"
 #include "game/town/MapsSwitchManager.h"
 
 namespace {
@@ -43,6 +45,19 @@ bool Inside(const GameObject* o, const GameObject* window) {
     for (; o; o = o->parent())
         if (o == window) return true;
     return false;
+}
+
+// A point of the button where a press reaches it, if any part of it shows.
+std::optional<engine::Vector2> VisiblePoint(Button& b) {
+    const engine::ScreenRect r = engine::GetScreenRect(b.gameObject()->transform());
+    if (TopmostButtonAt(Centre(*b.gameObject())) == &b) return Centre(*b.gameObject());
+    for (int j = 0; j <= 10; ++j)
+        for (int i = 0; i <= 10; ++i) {
+            const engine::Vector2 p{r.xMin + (r.xMax - r.xMin) * static_cast<float>(i) / 10,
+                                    r.yMin + (r.yMax - r.yMin) * static_cast<float>(j) / 10};
+            if (TopmostButtonAt(p) == &b) return p;
+        }
+    return std::nullopt;
 }
 
 // Nothing outside the window covers the button's centre (its own window's parts may: a backdrop
@@ -158,6 +173,74 @@ TEST_F(WindowStackingTest, WhatAWindowsButtonsOpenIsPressable) {
             if (!window->activeSelf()) window->SetActive(true);
         }
     }
+}
+
+// The screen's own buttons can be pressed while a talk is up: each panel they open comes up above
+// the talk with every button of it pressable, and closing it leaves the talk as it was.
+TEST_F(WindowStackingTest, PanelsOfTheScreensButtonsOpenAboveATalk) {
+    Fresh();
+    std::vector<std::string> fixed;
+    for (GameObject* w : Windows())
+        if (w->activeInHierarchy() && w->GetComponent<Button>()) fixed.push_back(w->name);
+    std::set<std::string> panels;
+    for (const std::string& name : fixed) {
+        Fresh();
+        Ui_Manager* ui = Ui_Manager::Instance();
+        if (!ui->WINDOWS_1->activeSelf()) DialogManager::Instance()->Play(1128001_row);
+        Seconds(0.5);
+        ASSERT_TRUE(ui->WINDOWS_1->activeSelf());
+        GameObject* b = canvas->FindChild(name);
+        if (!b || !b->activeInHierarchy()) continue;
+        // Pressed where it shows, as a finger would: the talk may cover part of it.
+        const auto at = VisiblePoint(*b->GetComponent<Button>());
+        if (!at) continue;
+        const auto before = Open();
+        engine::EventSystem::RoutePress(*at);
+        Seconds(0.5);
+        for (GameObject* opened : Open()) {
+            if (before.count(opened) || opened->name == GlobalPromptManagger::kContainerName) continue;
+            panels.insert(opened->name);
+            for (Button* ob : LiveButtons(opened))
+                EXPECT_TRUE(Reachable(*ob, opened))
+                    << name << " 打开了 " << opened->name << ", 其按钮按不到: " << PathOf(ob->gameObject());
+            opened->SetActive(false);
+        }
+        // The talk goes on once the panel is closed.
+        GameObject* next = ui->WINDOWS_1->FindChild("Btn_Next");
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(Reachable(*next->GetComponent<Button>(), ui->WINDOWS_1.get())) << name;
+    }
+    for (const char* panel : {"UserValuePanel", "游戏中成就UI", "WINDOWS_5_Backpack", "WINDOWS_4_Phone"})
+        EXPECT_TRUE(panels.count(panel)) << panel;
+}
+
+// Over a talk: 属性, then one of its help texts, which comes up above the panel; closing both
+// leaves the talk to go on.
+TEST_F(WindowStackingTest, WhatARaisedPanelOpensComesAboveIt) {
+    Fresh();
+    Ui_Manager* ui = Ui_Manager::Instance();
+    if (!ui->WINDOWS_1->activeSelf()) DialogManager::Instance()->Play(1128001_row);
+    Seconds(0.5);
+    auto press = [this](const char* path, GameObject* root) {
+        GameObject* o = root->FindChild(path);
+        ASSERT_NE(o, nullptr) << path;
+        const auto at = VisiblePoint(*o->GetComponent<Button>());
+        ASSERT_TRUE(at) << path << " 按不到";
+        engine::EventSystem::RoutePress(*at);
+        Seconds(0.5);
+    };
+    press("Btn_UserValuePanel", canvas);
+    ASSERT_TRUE(ui->UserValuePanel->activeSelf());
+    press("UserValuePanel/属性说明", canvas);
+    ASSERT_TRUE(ui->通用文本介绍窗口->activeSelf());
+    for (Button* b : LiveButtons(ui->通用文本介绍窗口.get()))
+        EXPECT_TRUE(Reachable(*b, ui->通用文本介绍窗口.get())) << PathOf(b->gameObject());
+    press("通用文本介绍窗口/CloseBtn", canvas);
+    EXPECT_FALSE(ui->通用文本介绍窗口->activeSelf());
+    press("UserValuePanel/CloseBtn", canvas);
+    EXPECT_FALSE(ui->UserValuePanel->activeSelf());
+    ASSERT_TRUE(ui->WINDOWS_1->activeSelf());
+    EXPECT_TRUE(Reachable(*ui->WINDOWS_1->FindChild("Btn_Next")->GetComponent<Button>(), ui->WINDOWS_1.get()));
 }
 
 // The task bar, shown while tasks run, leaves every button of the screen's fixed controls pressable.
