@@ -59,19 +59,48 @@ Collider2D* Physics2D::OverlapPoint(Vector2 world) {
 }
 
 void Physics2D::StepTriggers() {
-    std::vector<Collider2D*> live;
-    for (Collider2D* c : FindObjectsOfType<Collider2D>())
-        if (c->isLive()) live.push_back(c);
+    // Live colliders in registry (creation) order, each with its box worked out once.
+    struct Live {
+        Collider2D* collider;
+        Rect2D box;
+    };
+    std::vector<Live> live;
+    bool anyTrigger = false;
+    for (Collider2D* c : Runtime::Get().ComponentsOfType<Collider2D>(false)) {
+        if (!c->enabled()) continue;
+        const Rect2D box = c->bounds();
+        // A box that is not a number overlaps nothing, and would break the sort below.
+        if (std::isnan(box.xMin) || std::isnan(box.xMax) || std::isnan(box.yMin) || std::isnan(box.yMax)) continue;
+        live.push_back({c, box});
+        anyTrigger = anyTrigger || c->isTrigger;
+    }
 
-    std::vector<Contact> now;
-    for (size_t i = 0; i < live.size(); ++i)
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            Collider2D* a = live[i];
-            Collider2D* b = live[j];
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (a->gameObject() == b->gameObject()) continue;
-            if (a->bounds().Overlaps(b->bounds())) now.push_back({a, b});
+    // Pairs with a trigger in them, found by a sweep along x (the town is a strip), as indices
+    // into `live` with the earlier collider first.
+    std::vector<std::pair<size_t, size_t>> pairs;
+    if (anyTrigger) {
+        std::vector<size_t> byLeft(live.size());
+        for (size_t i = 0; i < live.size(); ++i) byLeft[i] = i;
+        std::stable_sort(byLeft.begin(), byLeft.end(),
+                         [&](size_t l, size_t r) { return live[l].box.xMin < live[r].box.xMin; });
+        std::vector<size_t> open;  // boxes whose x range may still reach the next one
+        for (size_t k : byLeft) {
+            const Live& next = live[k];
+            std::erase_if(open, [&](size_t o) { return live[o].box.xMax <= next.box.xMin; });
+            for (size_t o : open) {
+                const Live& other = live[o];
+                if (!next.collider->isTrigger && !other.collider->isTrigger) continue;
+                if (next.collider->gameObject() == other.collider->gameObject()) continue;
+                if (next.box.Overlaps(other.box)) pairs.emplace_back(std::min(o, k), std::max(o, k));
+            }
+            open.push_back(k);
         }
+        // Reports go in the order pairs of the registry come: by the first collider, then the second.
+        std::sort(pairs.begin(), pairs.end());
+    }
+    std::vector<Contact> now;
+    now.reserve(pairs.size());
+    for (const auto& [i, j] : pairs) now.push_back({live[i].collider, live[j].collider});
 
     auto same = [](const Contact& x, const Contact& y) { return x.a.get() == y.a.get() && x.b.get() == y.b.get(); };
     std::vector<Contact> previous = std::move(contacts());

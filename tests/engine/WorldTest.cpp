@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,110 @@ TEST_F(WorldTest, ReceiverMayDestroyTheOtherObjectOnEnter) {
     food->AddComponent<Marker>();
     rt().StepFrames(3, 0.1f);
     EXPECT_EQ(GameObject::Find("Food"), nullptr);
+}
+
+// Every receiver writes into one log, so the order of reports across objects shows.
+class SharedLog : public Component, public TriggerReceiver {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+        log->push_back(gameObject()->name + " enter " + other.gameObject()->name);
+    }
+    void OnTriggerExit2D(Collider2D& other) override {
+        log->push_back(gameObject()->name + " exit " + other.gameObject()->name);
+    }
+};
+
+TEST_F(WorldTest, TriggerReportsMatchEveryPairTestedInCreationOrder) {
+    // A crowded strip on a grid, so that boxes share edges and left sides; some objects carry two
+    // colliders, some boxes are not numbers. What reports must say is worked out here pair by pair.
+    std::vector<std::string> log;
+    struct Placed {
+        Collider2D* collider;
+        std::string name;
+    };
+    std::vector<Placed> placed;
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    GameObject* previous = nullptr;
+    for (int i = 0; i < 60; ++i) {
+        const bool sameObject = previous && next(6) == 0;
+        GameObject* o = sameObject ? previous : GameObject::Create("O" + std::to_string(i));
+        if (!sameObject) {
+            o->transform().localPosition = {static_cast<float>(next(30)), static_cast<float>(next(3)), 0};
+            o->AddComponent<SharedLog>()->log = &log;
+        }
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->size = {static_cast<float>(1 + next(4)), static_cast<float>(1 + next(2))};
+        box->isTrigger = next(3) == 0;
+        if (next(20) == 0) box->offset = {std::nanf(""), 0};
+        if (next(10) == 0) box->setEnabled(false);
+        placed.push_back({box, o->name});
+        previous = o;
+    }
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            Collider2D* a = placed[i].collider;
+            Collider2D* b = placed[j].collider;
+            if (!a->isLive() || !b->isLive() || (!a->isTrigger && !b->isTrigger)) continue;
+            if (a->gameObject() == b->gameObject() || !a->bounds().Overlaps(b->bounds())) continue;
+            expected.push_back(placed[i].name + " enter " + placed[j].name);
+            expected.push_back(placed[j].name + " enter " + placed[i].name);
+        }
+    ASSERT_GT(expected.size(), 20u) << "the layout should crowd the strip";
+    rt().Step(0.1f);
+    EXPECT_EQ(log, expected);
+    log.clear();
+    rt().Step(0.1f);
+    EXPECT_TRUE(log.empty()) << "nothing moved, nothing new";
+}
+
+TEST_F(WorldTest, TriggerPairsFollowCollidersChangedBetweenFrames) {
+    std::vector<std::string> log;
+    auto make = [&](const char* name, float x, bool trigger) {
+        auto* o = GameObject::Create(name);
+        o->transform().localPosition = {x, 0, 0};
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->isTrigger = trigger;
+        o->AddComponent<SharedLog>()->log = &log;
+        return box;
+    };
+    auto* area = make("Area", 0, true);
+    auto* walker = make("Walker", 5, false);
+    auto* other = make("Other", 0.5f, false);
+    rt().Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"Area enter Other", "Other enter Area"}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {"moved in", [&] { walker->transform().localPosition.x = -0.5f; },
+         {"Area enter Walker", "Walker enter Area"}},
+        {"switched off", [&] { other->setEnabled(false); }, {"Area exit Other", "Other exit Area"}},
+        {"switched on", [&] { other->setEnabled(true); }, {"Area enter Other", "Other enter Area"}},
+        // An inactive object's own receivers hear nothing.
+        {"deactivated", [&] { walker->gameObject()->SetActive(false); }, {"Area exit Walker"}},
+        {"activated", [&] { walker->gameObject()->SetActive(true); }, {"Area enter Walker", "Walker enter Area"}},
+        {"area no longer a trigger", [&] { area->isTrigger = false; },
+         {"Area exit Walker", "Walker exit Area", "Area exit Other", "Other exit Area"}},
+        {"the other one is", [&] { other->isTrigger = true; }, {"Area enter Other", "Other enter Area"}},
+        {"moved out", [&] { other->transform().localPosition.x = 1.0f; }, {"Area exit Other", "Other exit Area"}},
+        {"touching edges only", [&] { area->isTrigger = true; walker->transform().localPosition.x = -1.0f; },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        c.change();
+        rt().Step(0.1f);
+        EXPECT_EQ(log, c.reports);
+    }
 }
 
 }  // namespace
