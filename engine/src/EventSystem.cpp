@@ -28,10 +28,16 @@ void CollectDrawn(const GameObject& o, Vector2 p, std::vector<GameObject*>& out)
 }
 
 // What this frame's press landed on, recorded before any handler ran.
+struct PressHit {
+    Ref<GameObject> object;
+    bool isUI = false;
+    Ref<Collider2D> collider;
+};
 struct PressRecord {
     bool overUI = false;  // some UI element lay under it
     bool taken = false;   // a control took it
     std::vector<std::string> layers;
+    std::vector<PressHit> hits;  // RaycastAll at the press
 };
 PressRecord& press() {
     static PressRecord r;
@@ -116,17 +122,38 @@ bool EventSystem::PressReachesWorld() {
     return Input::GetMouseButtonDown(0) && !press().taken;
 }
 
+std::vector<RaycastResult> EventSystem::PressHits() {
+    std::vector<RaycastResult> out;
+    if (!Input::GetMouseButtonDown(0)) return out;
+    out.reserve(press().hits.size());
+    for (const PressHit& hit : press().hits) {
+        GameObject* o = hit.object.get();
+        if (!o || !o->activeInHierarchy()) continue;
+        if (hit.isUI) {
+            out.push_back({o, true, nullptr});
+        } else if (Collider2D* c = hit.collider.get(); c && c->isLive()) {
+            out.push_back({o, false, c});
+        }
+    }
+    return out;
+}
+
 void EventSystem::ProcessFrame() {
     press() = PressRecord{};
     if (!Input::GetMouseButtonDown(0)) return;
     const Vector3 m = Input::mousePosition();
-    const auto hits = RaycastUI({m.x, m.y});
-    if (hits.empty()) return;
+    // The one hit query of the press: touch tests read it through PressHits.
+    const auto hits = RaycastAll({m.x, m.y});
+    PressRecord& record = press();
+    record.hits.reserve(hits.size());
+    for (const auto& hit : hits) record.hits.push_back({hit.gameObject, hit.isUI, hit.collider});
+    if (hits.empty() || !hits.front().isUI) return;
     // Recorded first: the click may close the very window that took it.
     GameObject* control = ControlAbove(hits.front().gameObject);
-    press().overUI = true;
-    press().taken = control != nullptr;
-    for (const auto& hit : hits) press().layers.push_back(hit.gameObject->layer);
+    record.overUI = true;
+    record.taken = control != nullptr;
+    for (const auto& hit : hits)
+        if (hit.isUI) record.layers.push_back(hit.gameObject->layer);
     Click(control);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/Animation.h"
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
-#include "engine/Input.h"
 #include "engine/Physics2D.h"
 #include "game/SceneHelpers.h"
 #include "game/core/A2_SceneObjectManager.h"
@@ -70,8 +69,7 @@ bool NPC_Manager::PlayerWithin(GameObject* obj, float distance) {
 
 void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, const std::string& npcName, const Action& callback) {
     if (!obj || !engine::EventSystem::PressReachesWorld()) return;
-    const engine::Vector3 pointer = engine::Input::mousePosition();
-    for (const engine::RaycastResult& hit : engine::EventSystem::RaycastAll({pointer.x, pointer.y})) {
+    for (const engine::RaycastResult& hit : engine::EventSystem::PressHits()) {
         GameObject* o = hit.gameObject;
         if (!o || o->tag == "UI" || o != obj) continue;
         PlayBubble(o);
@@ -84,8 +82,7 @@ void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, 
 void NPC_Manager::FirstHitTouchTest(float activationDistance, GameObject* obj, const std::string& npcName,
                                     const Action& callback) {
     if (!obj || !engine::EventSystem::PressReachesWorld()) return;
-    const engine::Vector3 pointer = engine::Input::mousePosition();
-    const auto hits = engine::EventSystem::RaycastAll({pointer.x, pointer.y});
+    const auto hits = engine::EventSystem::PressHits();
     if (hits.empty() || hits.front().gameObject != obj) return;
     PlayBubble(obj);
     if (obj->name == npcName && callback && PlayerWithin(obj, activationDistance)) callback();
@@ -99,8 +96,13 @@ void NPC_Manager::PointTouchTest(float activationDistance, GameObject* obj, cons
         engine::Log::Warning("NPC_Manager: 没有主摄像机");
         return;
     }
-    const engine::Vector3 world = cam->ScreenToWorldPoint(engine::Input::mousePosition());
-    engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y});
+    // The topmost collider under the press; elements of the interface do not count here.
+    engine::Collider2D* hit = nullptr;
+    for (const engine::RaycastResult& h : engine::EventSystem::PressHits())
+        if (!h.isUI) {
+            hit = h.collider;
+            break;
+        }
     if (!hit || hit->gameObject() != obj) return;
     PlayBubble(obj);
     for (const std::string& name : npcNames) {

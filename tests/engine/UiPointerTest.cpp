@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,100 @@ TEST_F(UiPointerTest, DestroyingTheButtonsWindowDuringItsClickIsSafe) {
     tap({960, 540});
     EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
     EXPECT_TRUE(EventSystem::RaycastUI({960, 540}).empty());
+}
+
+// A touch test as people run it: each reads the press's hit list in its Update, and may change
+// the world on the spot (its own handler).
+class Toucher : public Component {
+public:
+    std::vector<std::vector<std::string>> seen;  // one list per press frame
+    std::function<void()> onPress;
+    void Update() override {
+        if (!EventSystem::PressReachesWorld()) return;
+        std::vector<std::string> names;
+        for (const auto& h : EventSystem::PressHits()) names.push_back(h.gameObject->name);
+        seen.push_back(names);
+        if (onPress) onPress();
+    }
+};
+
+TEST_F(UiPointerTest, PressHitListIsThePressesOwnAndDropsWhatWentSinceItWasRouted) {
+    // Two people over each other under a plain image (which takes no press), and one off to the side.
+    auto* shade = GameObject::CreateUI("Shade", canvas, {}, {300, 300});
+    shade->AddComponent<Image>();
+    auto* front = GameObject::Create("Front");
+    front->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto* back = GameObject::Create("Back");
+    back->transform().localPosition = {0.5f, 0, 1};
+    back->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto* aside = GameObject::Create("Aside");
+    aside->transform().localPosition = {6, 0, 0};
+    aside->AddComponent<BoxCollider2D>();
+
+    auto* first = GameObject::Create("First")->AddComponent<Toucher>();
+    auto* second = GameObject::Create("Second")->AddComponent<Toucher>();
+    const std::vector<std::string> all{"Shade", "Front", "Back"};
+
+    EXPECT_TRUE(EventSystem::PressHits().empty()) << "no press, no list";
+    tap({960, 540});
+    ASSERT_EQ(first->seen.size(), 1u);
+    EXPECT_EQ(first->seen[0], all) << "as the hit query lists it";
+    EXPECT_EQ(second->seen[0], all);
+    EXPECT_TRUE(EventSystem::PressHits().empty()) << "forgotten at the end of the frame";
+
+    // The first touch's handler changes the world: the second reads what lay there at the press,
+    // less what is gone since.
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+        std::vector<std::string> second;
+    } cases[] = {
+        {"a collider switched off", [&] { front->GetComponent<BoxCollider2D>()->setEnabled(false); },
+         [&] { front->GetComponent<BoxCollider2D>()->setEnabled(true); }, {"Shade", "Back"}},
+        {"an object deactivated", [&] { back->SetActive(false); }, [&] { back->SetActive(true); }, {"Shade", "Front"}},
+        {"an image hidden", [&] { shade->SetActive(false); }, [&] { shade->SetActive(true); }, {"Front", "Back"}},
+        {"a person moved under the press", [&] { aside->transform().localPosition = {0, 0, 0}; },
+         [&] { aside->transform().localPosition = {6, 0, 0}; }, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        first->seen.clear();
+        second->seen.clear();
+        first->onPress = c.change;
+        tap({960, 540});
+        first->onPress = nullptr;
+        ASSERT_EQ(second->seen.size(), 1u);
+        EXPECT_EQ(first->seen[0], all);
+        EXPECT_EQ(second->seen[0], c.second);
+        c.undo();
+        rt().Step(1.0f / 60);
+    }
+
+    // Destroyed during the frame: left out, and reading the list is safe.
+    first->seen.clear();
+    second->seen.clear();
+    first->onPress = [&] { Destroy(front); };
+    tap({960, 540});
+    EXPECT_EQ(second->seen.at(0), (std::vector<std::string>{"Shade", "Back"}));
+}
+
+TEST_F(UiPointerTest, PressOverAControlListsItButReachesNoTouch) {
+    button(canvas, "Ok", {}, {200, 200});
+    GameObject::Create("Person")->AddComponent<BoxCollider2D>()->size = {2, 2};
+    auto* toucher = GameObject::Create("Toucher")->AddComponent<Toucher>();
+    std::vector<std::string> listed;
+    struct Peek : Component {
+        std::vector<std::string>* out = nullptr;
+        void Update() override {
+            if (!Input::GetMouseButtonDown(0)) return;
+            for (const auto& h : EventSystem::PressHits()) out->push_back(h.gameObject->name);
+        }
+    };
+    GameObject::Create("Peek")->AddComponent<Peek>()->out = &listed;
+    tap({960, 540});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Ok"}));
+    EXPECT_TRUE(toucher->seen.empty()) << "a press a control took never reaches a touch";
+    EXPECT_EQ(listed, (std::vector<std::string>{"Ok", "Person"}));
 }
 
 }  // namespace

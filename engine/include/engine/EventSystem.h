@@ -58,6 +58,12 @@ public:
     // the hit query still lists it, for touches that want it to block.
     static bool PressReachesWorld();
 
+    // What lay under this frame's press when it was routed, listed as RaycastAll lists it: worked
+    // out once in that frame and read by every touch test instead of a query of its own. An entry
+    // whose object has since been destroyed or deactivated, or whose collider has been switched off,
+    // is left out. Empty in a frame without a press.
+    static std::vector<RaycastResult> PressHits();
+
     // Frame loop use: routes this frame's pointer press; forgets it at the end of the frame.
     static void ProcessFrame();
     static void EndFrame();
