@@ -38,7 +38,8 @@ bool ADManager::SettingsComplete() const {
     if (appKey.empty()) missing += std::string(" ") + kAppKeyKey;
     if (videoId.empty()) missing += std::string(" ") + kVideoIdKey;
     if (missing.empty()) return true;
-    engine::Log::Warning("广告服务未配置, 缺少设置:" + missing);  // names only, never values
+    // A build without the service is a valid build: a log line, no notice.
+    engine::Log::Info("广告服务未配置, 缺少设置:" + missing);  // names only, never values
     return false;
 }
 

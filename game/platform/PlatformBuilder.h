@@ -9,8 +9,9 @@ void BuildMainScene(SceneContext& ctx);
 // platform is the setting "platform" ("栖云" for the store build, else the login build);
 // `enterGame` is the parent of the enter-game buttons, shown once the player may play.
 void BuildTitleLogin(SceneContext& ctx, engine::GameObject* enterGame);
-// The title screen of a build with a platform service (setting "platform"): the menu's buttons
-// for entering the game go under one parent that shows once the player may play.
+// The title screen's privacy consent, shown over the menu until the terms are accepted. With a
+// platform service (setting "platform") the login follows, and the menu's buttons for entering
+// the game go under one parent that shows once the player may play.
 void BuildTitle(SceneContext& ctx);
 
 }  // namespace game::platform

@@ -34,6 +34,8 @@ void YinsiXieyi::Update() {
         if (zeb脚本管理器)
             if (Zeb* z = zeb脚本管理器->GetComponent<Zeb>()) z->setEnabled(true);
         Zeb::Instance()->InitSDK();
+    } else {
+        return;  // no platform SDK in this build
     }
     engine::Log::Info("初始化SDK完成");
 }
@@ -58,6 +60,7 @@ void YinsiXieyi::同意用户信息保护协议按钮() {
 }
 
 void YinsiXieyi::判断显示栖云还是zeb登录界面() {
+    if (当前游戏平台 == 游戏平台枚举::无) return;  // no login screens to show
     engine::GameObject* store = qiyun::Instance()->栖云登录界面.get();
     engine::GameObject* login = ZebButtonManger::Instance()->Zeb登录界面.get();
     if (!Accepted()) {

@@ -3,7 +3,8 @@
 
 #include "engine/Engine.h"
 
-enum class 游戏平台枚举 { Zeb = 0, 栖云 = 1 };
+// 无: a build without a platform service, which asks for the consent and starts no SDK.
+enum class 游戏平台枚举 { Zeb = 0, 栖云 = 1, 无 = 2 };
 
 // The privacy consent of the title screen: shown until the record says the terms were accepted;
 // then the build's login screen shows and the build's platform service starts, once per visit.

@@ -22,8 +22,8 @@ SceneContext MakeSceneRoots() {
 void BuildMenu(engine::Scene&) {
     SceneContext ctx = MakeSceneRoots();
     core::BuildMenuScene(ctx);
-    // A build with a platform service asks for the privacy consent and the platform login first.
-    if (engine::Settings::GetString("platform")) platform::BuildTitle(ctx);
+    // Every build asks for the privacy consent first; one with a platform service the login too.
+    platform::BuildTitle(ctx);
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "TownScenario.h"
 #include "game/careers/ComputerPanelManager.h"
-#include "game/core/DataManager.h"
 #include "game/core/ValueManager.h"
 #include "game/farm_trade/ItemAndShopManager.h"
 #include "game/platform/AD_Manager.h"
@@ -36,8 +35,7 @@ protected:
 };
 
 TEST_F(AdOffersScenarioTest, EveryOfferFromANewGame) {
-    std::string s = NewGame();
-    DataManager::Instance()->gameData.是否显示信息保护协议窗口 = true;  // the privacy terms accepted
+    std::string s = NewGame();  // the privacy terms accepted on the title at the first start
     s = CloseWindows(Do("w 0.5"));
     ValueManager* values = ValueManager::Instance();
     AD_Manager* ads = AD_Manager::Instance();

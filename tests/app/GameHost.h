@@ -22,7 +22,8 @@ protected:
         engine::Runtime::Reset();
         std::filesystem::remove_all(dataDir);
     }
-    // A new session on the same data directory (the saves stay), at the menu.
+    // A new session on the same data directory (the saves stay), at the menu, the privacy terms
+    // accepted on the first start unless acceptConsent is off.
     host::Session& Start(int columns = 0, uint64_t seed = 5) {
         session.reset();
         engine::Runtime::Reset();
@@ -33,6 +34,7 @@ protected:
         session = std::make_unique<host::Session>(o);
         std::string error;
         EXPECT_TRUE(session->Start(&error)) << error;
+        if (acceptConsent) story_talk::AcceptConsent(*session);
         return *session;
     }
     // A new game from the menu, with its opening talk and the mother's first message read through.
@@ -94,4 +96,5 @@ protected:
     std::string dataDir;
     std::unique_ptr<host::Session> session;
     bool pressesMustReach = false;
+    bool acceptConsent = true;
 };

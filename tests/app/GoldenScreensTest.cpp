@@ -29,7 +29,12 @@ protected:
 };
 
 TEST_P(GoldenScreensTest, FirstScreensOfANewGame) {
+    acceptConsent = false;
     Start(GetParam());
+    Do("w 0.1");
+    Check("consent");
+    Do("p 同意");
+    Do("w 0.1");
     Check("menu");
     Do("p 成就");
     ASSERT_TRUE(Open("开始菜单成就UI"));

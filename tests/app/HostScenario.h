@@ -24,8 +24,8 @@ protected:
         engine::Runtime::Reset();
         std::filesystem::remove_all(dataDir_);
     }
-    // A new session on the same data directory, as the player starting the game again; another
-    // seed changes what the game draws afresh.
+    // A new session on the same data directory, as the player starting the game again (the
+    // privacy terms accepted on the first start); another seed changes what the game draws afresh.
     host::Session& Start() { return Start(seed_); }
     host::Session& Start(uint64_t seed) {
         session_.reset();
@@ -36,6 +36,7 @@ protected:
         session_ = std::make_unique<host::Session>(o);
         std::string error;
         EXPECT_TRUE(session_->Start(&error)) << error;
+        story_talk::AcceptConsent(*session_);
         return *session_;
     }
     // Runs a command and returns the screen it leads to.

@@ -99,16 +99,18 @@ TEST_F(SaveScenarioTest, ADamagedRecordAfterTwoRoundsStillContinuesIntoRoundThre
 // that nothing was saved, and the menu of the next start offers no game to continue.
 TEST_F(SaveScenarioTest, AStoreThatCannotBeWrittenIsToldOnceAndNothingClaimsASave) {
     std::filesystem::create_directories(dataDir_ + "/" + engine::Preferences::kFileName);
-    Start();
     const auto Count = [](const std::string& text, const std::string& part) {
         int n = 0;
         for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
         return n;
     };
-    // The new game's snapshot is the first write that fails.
+    // Accepting the privacy terms on the title is the first write that fails.
+    Start();
+    EXPECT_EQ(Count(session_->Screen(), "存档没能写入"), 1) << session_->Screen();
+    // The new game's snapshot fails too, and is not told a second time.
     std::string s = Do("p 新游戏");
     ASSERT_EQ(engine::Runtime::Get().activeSceneName(), "MainScene");
-    EXPECT_EQ(Count(s, "存档没能写入"), 1) << s;
+    EXPECT_EQ(Count(s, "存档没能写入"), 0) << s;
     story_talk::ReadThrough(*session_);
     Do("w 6");
     ASSERT_NE(Do("t NPC_Bed").find("睡觉"), std::string::npos);

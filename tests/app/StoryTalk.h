@@ -11,6 +11,15 @@
 
 namespace story_talk {
 
+// The privacy consent of the title, shown until a player of this data directory accepted it:
+// accepts it as a player starting the game for the first time does. True when it was asked.
+inline bool AcceptConsent(host::Session& session) {
+    if (!host::HasWindow(session.Capture(), "个人信息保护政策弹窗")) return false;
+    session.Execute("p 同意按钮");
+    session.Execute("w 0.1");
+    return true;
+}
+
 // Taps through the talk window while it is open; returns how many taps it took.
 inline int ReadTalk(host::Session& session, int maxTaps = 40) {
     int taps = 0;
