@@ -1,5 +1,6 @@
 #include "game/town/JobPay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Numerics.h"
@@ -14,7 +15,9 @@ int PieceRateWage(int x, int base) {
     const double e = std::exp(static_cast<double>(exponent));
     const int k = engine::TruncToInt(10.0 * (1.0 - e));
     const float s = fx / 20.0f + static_cast<float>(base) * static_cast<float>(1 + k);
-    return engine::RoundToInt(s);
+    // The attributes have no floor: far below 0 the formula turns negative, and a shift never
+    // takes money from the player.
+    return std::max(0, engine::RoundToInt(s));
 }
 
 void JobPayStep(int pay) {

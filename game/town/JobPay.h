@@ -5,7 +5,7 @@
 namespace job {
 
 // The piece-rate wage for attribute value `x` and base pay `base`, in single precision as the
-// jobs have always paid it (the multiplier steps up at 703, 1488, 2378, ...).
+// jobs have always paid it (the multiplier steps up at 703, 1488, 2378, ...); never below 0.
 int PieceRateWage(int x, int base);
 
 // Run by every outcome that pays a job, before its effect string: adds `pay` to the round's job

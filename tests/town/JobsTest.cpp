@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ParamNames.h"
 #include "game/careers/ComputerPanelManager.h"
 #include "game/core/RoundManager.h"
@@ -30,6 +32,14 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, PieceRateWageTest,
                                            WageCase{703, 65, 165}, WageCase{1000, 50, 150},
                                            WageCase{5000, 65, 640}, WageCase{703, 80, 195},
                                            WageCase{703, 50, 135}, WageCase{10, 60, 60}),
+                         testnames::Indexed{});
+
+// The attributes have no floor; far enough below 0 the formula turns negative, the wage stays 0.
+INSTANTIATE_TEST_SUITE_P(AttributesBelowZero, PieceRateWageTest,
+                         ::testing::Values(WageCase{-1, 65, 65}, WageCase{-20, 50, 49}, WageCase{-635, 65, 33},
+                                           WageCase{-636, 65, 0}, WageCase{-636, 120, 0}, WageCase{-700, 80, 0},
+                                           WageCase{-5000, 65, 0}, WageCase{-100000, 50, 0},
+                                           WageCase{std::numeric_limits<int>::min(), 80, 0}),
                          testnames::Indexed{});
 
 // The multiplier 1 + k, read back from a wage with a large base.
@@ -143,6 +153,18 @@ TEST_F(JobsTest, NetBarOptionsAtTheirEdges) {
         CloseValueWindow();
         Seconds(7);  // the toast fades
     }
+}
+
+// Brain power far below 0: the piece-rate shift offers and pays nothing, and takes nothing.
+TEST_F(JobsTest, APieceRateShiftWithTheAttributeFarBelowZeroPaysNothing) {
+    values->currentC3Value = -1000;
+    NetBarOptions();
+    EXPECT_NE(Gain(2).find("现金+0(能者多拿)"), std::string::npos) << Gain(2);
+    const int cash = values->currentA1Value;
+    store->一天内只靠打工赚到的钱 = 0;
+    Press(2);
+    EXPECT_EQ(values->currentA1Value, cash);
+    EXPECT_EQ(store->一天内只靠打工赚到的钱, 0);
 }
 
 TEST_F(JobsTest, AnHourOnlineIsAllowedAgainInTheNextRound) {
