@@ -337,8 +337,9 @@ void BuildMainScene(SceneContext& ctx) {
     // Base range of units a work sells in a round.
     computer->minEveryDaySaleNum = 1;
     computer->maxEveryDaySaleNum = 3;
-    // Stamina one game in the lobby costs.
-    computer->玩游戏体力消耗 = 20;
+    // Stamina one game in the lobby costs: the lobby lets play from 15 stamina on, so a game
+    // takes 15 and the "体力-15" of its label is what the player loses.
+    computer->玩游戏体力消耗 = 15;
     BuildComputerWindow(ctx, computer, ui);
     BuildCivilService(ctx, ui->WINDOWS_11_Computer.get());
     BuildSalesReport(ctx, ui);

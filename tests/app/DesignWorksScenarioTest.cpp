@@ -160,9 +160,13 @@ TEST_F(DesignWorksScenarioTest, OrderBoardAndGameLobbyFromANewGame) {
 
     Do("t NPC_Computer");
     std::string s = Do("p 游戏大厅");
-    EXPECT_TRUE(Has(s, "(体力-20 健康-2 心情+10 脑力10)")) << s;
+    EXPECT_TRUE(Has(s, "(体力-15 健康-2 心情+10 脑力10)")) << s;
+    // Just rested enough to play: the game takes what its label says.
+    values->currentA2Value = 15;
     Do("p 开始游戏");
     CloseDialogs();
+    EXPECT_EQ(values->currentA2Value, 0);
+    values->currentA2Value = 80;
     s = Do("p 开始游戏");
     EXPECT_TRUE(Has(s, "今天已经玩了很久了")) << s;
     Do("p 返回桌面");

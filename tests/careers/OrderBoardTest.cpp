@@ -291,7 +291,8 @@ TEST_F(OrderBoardTest, PluginCountsDownByRoundsAndCarriesItsEffects) {
 
 TEST_F(OrderBoardTest, OneGameARoundInTheLobby) {
     pc->更新游戏大厅界面信息的函数();
-    EXPECT_EQ(pc->玩游戏属性文本->text, "(体力-20 健康-2 心情+10 脑力10)");
+    // The least stamina the lobby lets play with is what one game costs.
+    EXPECT_EQ(pc->玩游戏属性文本->text, "(体力-15 健康-2 心情+10 脑力10)");
     values->currentA2Value = 14;
     pc->Btn_PlayGameClick();
     EXPECT_EQ(Toasts(), std::vector<std::string>{"太累了,需要休息"});
@@ -301,7 +302,7 @@ TEST_F(OrderBoardTest, OneGameARoundInTheLobby) {
     const int mood = values->currentA4Value;
     engine::Random::Script({3});
     pc->Btn_PlayGameClick();
-    EXPECT_LT(values->currentA2Value, 15);
+    EXPECT_EQ(values->currentA2Value, 0);
     EXPECT_GE(values->currentA4Value, mood);
     EXPECT_EQ(ShownLine(), RowText(5));
     EXPECT_TRUE(Ui_Manager::Instance()->WINDOWS_2_Return->activeSelf());
