@@ -217,12 +217,9 @@ void BuildSmallWindows(SceneContext& ctx, Ui_Manager* ui) {
     devToggle->gameObject()->SetActive(A1_ScriptManager::Instance()->调试模式);
 }
 
-// Starting values of the store that no rule gives: tutoring prices, one of each furnishing may be
-// held, the first-level bed, and no fertiliser used so far.
+// Starting values of the store that no rule gives: one of each furnishing may be held, the
+// first-level bed, and no fertiliser used so far. (The tutoring prices are the town's.)
 void SetStoreStartingValues(A2_SceneObjectManager* s) {
-    s->美术课价格 = 200;
-    s->考公辅导班价格 = 200;
-    s->种植辅导班价格 = 200;
     s->普通空调持有上限 = s->高级空调持有上限 = s->二级床持有上限 = 1;
     s->工作室茶水桌套装持有上限 = s->工作室咖啡机持有上限 = s->工作室冰箱持有上限 = s->工作室摆件架持有上限 =
         1;

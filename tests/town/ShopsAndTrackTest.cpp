@@ -399,6 +399,10 @@ TEST_F(ShopsAndTrackTest, TutoringClassesThroughTheWindow) {
     EXPECT_EQ(Title(1), "美术课");
     EXPECT_EQ(Title(2), "考公辅导班");
     EXPECT_EQ(Title(3), "种植辅导班");
+    // The starting prices of a new game, set once by the town.
+    EXPECT_EQ(store->美术课价格, 300);
+    EXPECT_EQ(store->考公辅导班价格, 300);
+    EXPECT_EQ(store->种植辅导班价格, 100);
     NPC_Manager::Instance()->CloseWindow2();
 
     // Exactly the price in cash passes and leaves 0; the other classes keep their price and count.
