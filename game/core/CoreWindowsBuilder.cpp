@@ -194,7 +194,10 @@ void BuildSmallWindows(SceneContext& ctx, Ui_Manager* ui) {
     const auto at = layout::Column(4, {0, 180}, 100);
     for (size_t i = 0; i < std::size(help); ++i)
         Bind(MakeButton(values, help[i].first, help[i].first, at[i]), help[i].second);
-    Bind(MakeButton(values, "一键入QQ群", "加入玩家群", {0, -220}, {300, 80}), &Ui_Manager::一键入QQ群);
+    Button* group = MakeButton(values, "一键入QQ群", "加入玩家群", {0, -220}, {300, 80});
+    Bind(group, &Ui_Manager::一键入QQ群);
+    // A build with no link configured has no group to offer.
+    if (ui->QQ群链接.empty()) group->gameObject()->SetActive(false);
     Bind(MakeButton(values, "CloseBtn", "关闭", {0, -310}, {240, 70}), &Ui_Manager::Btn_UserValuePanel);
     Bind(MakeButton(ctx.canvas, "Btn_UserValuePanel", "属性", {-900, 380}, {100, 80}),
          &Ui_Manager::Btn_UserValuePanel);

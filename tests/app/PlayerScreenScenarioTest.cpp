@@ -2,6 +2,9 @@
 #include "GameHost.h"
 #include "game/town/MapsSwitchManager.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 // What a new player sees of the game in the host, from the menu on.
@@ -73,6 +76,35 @@ TEST_F(PlayerScreenScenarioTest, EachPlaceOnTheMapShowsUnderItsMapName) {
         ++visited;
     }
     EXPECT_EQ(visited, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The attribute panel offers the players' chat group only where the build has its link.
+TEST_F(PlayerScreenScenarioTest, TheChatGroupIsOfferedOnlyWithALink) {
+    Do("p 新游戏");
+    story_talk::ReadThrough(*session);
+    std::string s = Do("p 属性");
+    EXPECT_TRUE(Has(s, "加入玩家群")) << s;
+
+    // A build whose link is left empty.
+    struct RootBack {
+        std::string root = engine::Assets::Root();
+        ~RootBack() { engine::Assets::SetRoot(root); }
+    } back;
+    const std::filesystem::path assets = std::filesystem::path(dataDir) / "assets";
+    std::filesystem::copy(back.root, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "links.json") << R"({"qq_group_url": ""})";
+    engine::Assets::SetRoot(assets.string());
+    Start();
+    Do("p 新游戏");
+    if (Open("确认新游戏面板")) Do("p 确认");
+    story_talk::ReadThrough(*session);
+    s = Do("p 属性");
+    EXPECT_TRUE(host::HasWindow(session->Capture(), "UserValuePanel")) << s;
+    EXPECT_FALSE(Has(s, "加入玩家群")) << s;
 }
 
 }  // namespace
