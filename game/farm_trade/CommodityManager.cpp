@@ -33,6 +33,11 @@ int R(int lo, int hi) {
     return engine::Random::Range(lo, hi + 1);
 }
 
+// A count times a price, which a typed count can take past the int range.
+long long Total(int price, long long count) {
+    return static_cast<long long>(price) * count;
+}
+
 // Prices drop their fraction: they are truncated, never rounded.
 int Trunc(float v) {
     return static_cast<int>(std::trunc(v));
@@ -361,7 +366,7 @@ void CommodityManager::QuantityChange(int Num, int maxNum) {
     }
     if (maxNum != 0) {
         SetQuantityField(std::to_string(Quantity));
-        if (TotalPriceText) TotalPriceText->text = std::to_string(Price * Quantity);
+        if (TotalPriceText) TotalPriceText->text = std::to_string(Total(Price, Quantity));
     } else {
         SetQuantityField("数量不足");
         Toast("数量不足");
@@ -373,7 +378,7 @@ void CommodityManager::InputQuantityChange() {
     std::optional<int> v = engine::ParseInt(QuantityFieldText());
     if (!v) return;
     if (*v != 0) {
-        if (TotalPriceText) TotalPriceText->text = std::to_string(Price * *v);
+        if (TotalPriceText) TotalPriceText->text = std::to_string(Total(Price, *v));
     } else {
         SetQuantityField("1");
         Toast("最小售出数量为1");
@@ -402,7 +407,7 @@ void CommodityManager::确认交易(const std::string& 物品名称, int max, en
     if (!r) return;
     ValueManager* values = ValueManager::Instance();
     if (IsCrop(物品名称)) {
-        const int amount = n * r->物品价格;
+        const int amount = engine::SaturateToInt(static_cast<double>(Total(r->物品价格, n)));
         BackPackManager::Instance()->仓库物品增减的函数(物品名称, -n);
         values->属性变更整合封装函数("WIN2", "A1:" + std::to_string(amount) + ";");
         UpdateSelledGoodsNum(n);
@@ -416,7 +421,7 @@ void CommodityManager::确认交易(const std::string& 物品名称, int max, en
         return;
     }
     if (Has(r->物品类型, "废品")) {
-        const int amount = n * r->物品价格;
+        const int amount = engine::SaturateToInt(static_cast<double>(Total(r->物品价格, n)));
         BackPackManager::Instance()->背包物品增减的函数(物品名称, -n);
         values->属性变更整合封装函数("WIN2", "A1:" + std::to_string(amount) + ";");
         items->打开背包调用的函数("WIN8废品回收");
@@ -424,7 +429,7 @@ void CommodityManager::确认交易(const std::string& 物品名称, int max, en
         CloseGoodsDetailed();
         return;
     }
-    if (values->currentA1Value < n * r->物品价格) {
+    if (values->currentA1Value < Total(r->物品价格, n)) {
         Toast("钱不够咯");
         return;
     }
@@ -436,7 +441,7 @@ void CommodityManager::购买(物品和商品信息类& r, int n, GameObject* en
     ValueManager* values = ValueManager::Instance();
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     const std::string name = r.物品名称;
-    const int total = n * r.物品价格;
+    const int total = static_cast<int>(Total(r.物品价格, n));  // the cash covered it
     // Stock of a one-off good; the last one makes it owned.
     auto takeStock = [&]() -> bool {
         r.商店数量 -= n;

@@ -245,6 +245,36 @@ TEST_F(BuyTest, CashMustCoverTheTotalAndExactCashIsEnough) {
     EXPECT_EQ(values->currentA1Value, 0);
 }
 
+// Counts far past the stock: the total shown is the true one, and what cannot be had or paid is
+// refused with the shop's own toasts, nothing bought and nothing paid.
+TEST_F(BuyTest, AHugeCountShowsItsTrueTotalAndIsRefused) {
+    struct Case {
+        const char* typed;
+        int cash;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"400000000", 1000000, "数量不足"},
+        {"2147483647", 1000000, "数量不足"},
+        {"99", 100, "钱不够咯"},
+    };
+    OpenShop("WIN8菜市");
+    const int price = Item("胡萝卜（食材）").物品价格;
+    ASSERT_GT(price, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        values->currentA1Value = c.cash;
+        ASSERT_TRUE(TouchShopEntry("胡萝卜（食材）"));
+        Type(c.typed);
+        EXPECT_EQ(shop->TotalPriceText->text, std::to_string(std::stoll(c.typed) * price));
+        Press(shop->SellBtn);
+        EXPECT_TRUE(ToastShown(c.toast));
+        EXPECT_EQ(values->currentA1Value, c.cash);
+        EXPECT_EQ(Item("胡萝卜（食材）").物品数量, 0);
+        Seconds(7);  // the toast fades
+    }
+}
+
 TEST_F(BuyTest, AfterOneTicketTheOthersAreOutForTheRound) {
     OpenShop("WIN8礼品店");
     Trade("50注彩票", "1");
