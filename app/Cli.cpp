@@ -22,6 +22,7 @@ const char* UsageText() {
            "  --script FILE    从 FILE 读命令，并显示每一屏\n"
            "  --strict         命令有误时结束运行（退出码 2）\n"
            "  --columns N      画面宽 N 列（默认为终端宽度，否则 80）\n"
+           "  --show-log       每屏下面显示这条命令期间新写的日志（开发用）\n"
            "  --help           显示本说明\n";
 }
 
@@ -40,6 +41,8 @@ std::optional<CliOptions> ParseArguments(int argc, const char* const* argv, std:
             o.help = true;
         } else if (arg == "--strict") {
             o.session.strict = true;
+        } else if (arg == "--show-log") {
+            o.session.showLog = true;
         } else if (arg == "--data-dir") {
             auto v = value();
             if (!v) return std::nullopt;

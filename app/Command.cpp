@@ -160,6 +160,7 @@ const char* HelpText() {
            "  look          重新显示画面\n"
            "  ids           列出本屏按钮、人和物的对象名（写脚本用）\n"
            "  log [N]       显示最后 N 行日志（默认 20 行）\n"
+           "                启动时加 --show-log，每屏下面显示新写的日志（开发用）\n"
            "  help          显示本帮助\n"
            "  quit          退出\n";
 }

@@ -14,7 +14,9 @@
 #include "app/TerminalText.h"
 #include "app/WorldQuery.h"
 #include "engine/EventSystem.h"
+#include "engine/Json.h"
 #include "engine/UI.h"
+#include "game/core/RoundManager.h"
 #include "game/scenes/GameScenes.h"
 
 namespace host {
@@ -29,6 +31,7 @@ constexpr float kGroundSearchStep = 40;  // pixels between the points tried for 
 constexpr int kMaxWalkTaps = 24;         // taps toward a point off the screen before giving up
 constexpr double kLongestWait = 3600;     // game seconds one wait may take: an hour
 constexpr double kStillStep = 1.0;        // seconds a frame of a wait takes while nothing moves
+constexpr double kHeldStillSeconds = 0.5;  // a screen the game holds this long on a timer is shown
 
 bool underToasts(const engine::Object* owner) {
     const GameObject* o = dynamic_cast<const GameObject*>(owner);
@@ -76,6 +79,33 @@ std::optional<Vector2> bareGround(Vector2 p) {
     return std::nullopt;
 }
 
+// What a game left now keeps: the game saves at the end of each round, so the saved game is at
+// the start of a round and what was done since is lost. Read from the disk, as the next start
+// reads it; empty outside a game.
+std::string QuitNote() {
+    const RoundManager* rounds = engine::FindObjectOfType<RoundManager>();
+    if (!rounds) return {};
+    const int round = rounds->Round;
+    engine::Preferences::CloseWithoutFlush();  // as when the program ends
+    std::optional<int> saved;
+    try {
+        const auto record = nlohmann::json::parse(engine::Preferences::GetString("0", "{}"));
+        const int index = record.value("es3存档索引", 0);
+        const std::string slot = engine::Preferences::GetString("data" + std::to_string(index) + ".es3");
+        if (!slot.empty()) {
+            const auto data = nlohmann::json::parse(slot);
+            if (data.contains("RoundManager") && data["RoundManager"].contains("Round"))
+                saved = data["RoundManager"]["Round"].get<int>();
+        }
+    } catch (const std::exception&) {
+        saved.reset();  // a damaged save: the next start tells the player about it
+    }
+    if (!saved) return "已退出。还没有存档（每回合结束时存档），这一局做过的事不会保留。";
+    const std::string at = "已退出。存档停在第 " + std::to_string(*saved) + " 回合开始时（每回合结束时存档），";
+    if (*saved == round) return at + "这一回合做过的事不会保留。";
+    return at + "之后到第 " + std::to_string(round) + " 回合做过的事不会保留。";
+}
+
 constexpr const char* kIdsHint = "（脚本里也可以用对象名：p Btn_Next、t NPC_Bed；ids 列出本屏的对象名）";
 
 // The object names behind what the screen shows, for writing scripts.
@@ -90,30 +120,21 @@ std::string IdsText(const ScreenModel& m) {
     return out;
 }
 
-// A log line as the player reads it below the screen: its first line, without the writer's
-// class name in front, cut short.
-std::string Notice(const engine::LogLine& line) {
-    std::string text = engine::utf8::Split(PlainText(line.text), "\n").front();
-    const size_t colon = text.find(": ");
-    if (colon != std::string::npos && colon > 0) {
-        bool latin = true;
-        for (size_t i = 0; i < colon; ++i) {
-            const char c = text[i];
-            latin = latin && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '_' || c == '.' || c == ':');
-        }
-        if (latin) text = engine::utf8::Trim(text.substr(colon + 2));
-    }
-    return (line.level == engine::LogLevel::Error ? "出错：" : "注意：") + Shortened(text);
+// A log line as `log` and --show-log print it: its level's letter and its text.
+std::string LogText(const engine::LogLine& line) {
+    const char* level = line.level == engine::LogLevel::Error     ? "E "
+                        : line.level == engine::LogLevel::Warning ? "W "
+                                                                   : "I ";
+    return level + PlainText(line.text);
 }
 
 }  // namespace
 
-std::vector<std::string> NoticesSince(size_t logLine) {
+std::vector<std::string> LogSince(size_t logLine) {
     const auto& lines = engine::Log::Lines();
     std::vector<std::string> out;
     for (size_t i = logLine < lines.size() ? logLine : lines.size(); i < lines.size(); ++i)
-        if (lines[i].level != engine::LogLevel::Info) out.push_back(Notice(lines[i]));
+        out.push_back(LogText(lines[i]));
     return out;
 }
 
@@ -181,7 +202,11 @@ bool Session::Start(std::string* error) {
     engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
     const size_t firstLogLine = engine::Log::Lines().size();
     // The saves do not need the log: play on without it, and say so once.
-    if (!logging) engine::Log::Warning("无法写日志文件：" + logPath + "，这次只显示不记录");
+    startMessage_.clear();
+    if (!logging) {
+        startMessage_ = "注意：无法写日志文件：" + logPath + "，这次的日志只在 log 里看得到";
+        engine::Log::Warning(startMessage_);
+    }
 
     auto& rt = engine::Runtime::Get();
     if (options_.registerScenes) options_.registerScenes();
@@ -194,13 +219,77 @@ bool Session::Start(std::string* error) {
     }
     if (scene.empty() || !rt.LoadSceneNow(scene)) return fail("没有可以加载的场景");
     Settle();
-    startNotices_ = NoticesSince(firstLogLine);
+    meanwhile_.clear();  // the first screen shows where the start came to
+    startLog_ = LogSince(firstLogLine);
     return true;
 }
 
 void Session::Frame(float seconds) {
     engine::Runtime::Get().Step(seconds > 0 ? seconds : options_.frameSeconds);
     if (engine::Application::quitRequested()) finished_ = true;
+    NoteToasts();
+}
+
+namespace {
+
+// The toasts the phone shows now, oldest first, with their texts.
+std::vector<std::pair<GameObject*, std::string>> toastsShown() {
+    std::vector<std::pair<GameObject*, std::string>> out;
+    for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
+        for (const auto& root : scene->roots()) {
+            if (!root->IsAlive() || !root->activeInHierarchy() || root->name != names::kCanvas) continue;
+            GameObject* box = nullptr;
+            root->VisitTree(false, [&](const GameObject& o) {
+                if (o.name == names::kToastRoot) box = const_cast<GameObject*>(&o);
+                return box == nullptr;
+            });
+            if (!box) continue;
+            for (const auto& toast : box->children()) {
+                if (!toast->activeSelf()) continue;
+                if (auto* g = toast->GetComponent<engine::CanvasGroup>(); g && g->enabled() && g->alpha <= 0) continue;
+                auto* label = toast->GetComponentInChildren<engine::Text>();
+                if (!label || engine::utf8::Trim(PlainText(label->text)).empty()) continue;
+                out.push_back({toast.get(), label->text});
+            }
+        }
+    return out;
+}
+
+}  // namespace
+
+void Session::NoteToasts() {
+    for (const auto& [object, text] : toastsShown()) {
+        auto seen = std::find_if(toasts_.begin(), toasts_.end(),
+                                 [&](const SeenToast& t) { return t.object.get() == object; });
+        if (seen != toasts_.end()) {
+            seen->text = text;
+            continue;
+        }
+        toasts_.push_back({engine::Ref<GameObject>(object), text, true});
+        toastCame_ = true;
+    }
+}
+
+// A new command: the toasts still up are old news now; the ones gone were seen already.
+void Session::BeginCommand() {
+    const auto shown = toastsShown();
+    std::erase_if(toasts_, [&](const SeenToast& t) {
+        return std::none_of(shown.begin(), shown.end(), [&](const auto& s) { return s.first == t.object.get(); });
+    });
+    for (auto& t : toasts_) t.fresh = false;
+    toastCame_ = false;
+    meanwhile_.clear();
+}
+
+std::vector<std::string> Session::ToastLines() const {
+    std::vector<std::string> out;
+    const auto shown = toastsShown();
+    for (const auto& t : toasts_) {
+        const bool up =
+            std::any_of(shown.begin(), shown.end(), [&](const auto& s) { return s.first == t.object.get(); });
+        if (up || t.fresh) out.push_back(t.fresh ? "（新）" + t.text : t.text);
+    }
+    return out;
 }
 
 void Session::Tap(Vector2 screen) {
@@ -248,12 +337,28 @@ bool Session::Quiet() const {
 void Session::Settle() {
     const int cap = std::max(1, static_cast<int>(std::ceil(options_.settleCapSeconds / options_.frameSeconds)));
     Motion before = motionNow();
+    double heldStill = 0;  // seconds the screen has stood still while a timer of the game runs
+    auto look = [&] {
+        // A look in passing gives no numbers: the commands go by the screens they end on.
+        const ControlNumbers kept = numbers_;
+        std::string s = Screen();
+        numbers_ = kept;
+        if (meanwhile_.empty() || meanwhile_.back() != s) meanwhile_.push_back(std::move(s));
+    };
     for (int i = 0; i < cap && !finished_; ++i) {
         Frame();
         const Motion now = motionNow();
         const bool moved = !(now == before);
         before = now;
         if (!moved && Quiet()) return;
+        // What stands on the screen for a while, a countdown say, or a toast that came: the
+        // player sees it before the game runs on.
+        heldStill = !moved && Still() ? heldStill + options_.frameSeconds : 0;
+        if (toastCame_ || heldStill >= kHeldStillSeconds) {
+            toastCame_ = false;
+            heldStill = 0;
+            look();
+        }
     }
     if (!finished_) engine::Log::Info("主机: 画面在限定时间内没有静止下来");
 }
@@ -357,8 +462,12 @@ CommandOutcome Session::Touch(const ShownThing& shown) {
 
 CommandOutcome Session::Execute(std::string_view line) {
     const size_t before = engine::Log::Lines().size();
+    BeginCommand();
     CommandOutcome out = Run(line);
-    out.notices = NoticesSince(before);
+    out.log = LogSince(before);
+    toastCame_ = false;
+    out.meanwhile = std::move(meanwhile_);
+    meanwhile_.clear();
     return out;
 }
 
@@ -379,18 +488,15 @@ CommandOutcome Session::Run(std::string_view line) {
         case CommandKind::Quit:
             finished_ = true;
             out.quit = true;
+            out.message = QuitNote();
             return out;
         case CommandKind::ShowLog: {
             const auto& lines = engine::Log::Lines();
             const size_t n = std::min(lines.size(), static_cast<size_t>(cmd.number));
             if (n == 0) out.message = "（日志是空的）";
             for (size_t i = lines.size() - n; i < lines.size(); ++i) {
-                const char* level = lines[i].level == engine::LogLevel::Error     ? "E "
-                                    : lines[i].level == engine::LogLevel::Warning ? "W "
-                                                                                   : "I ";
                 if (!out.message.empty()) out.message += '\n';
-                out.message += level;
-                out.message += PlainText(lines[i].text);
+                out.message += LogText(lines[i]);
             }
             return out;
         }
@@ -449,7 +555,8 @@ CommandOutcome Session::Run(std::string_view line) {
 
 std::string Session::FirstScreen() const {
     CommandOutcome start;
-    start.notices = startNotices_;
+    start.message = startMessage_;
+    start.log = startLog_;
     return Printed("", start);
 }
 
@@ -459,7 +566,11 @@ ScreenModel Session::Capture() const {
     return m;
 }
 
-std::string Session::Screen() const { return RenderScreen(Capture(), options_.colour, options_.columns); }
+std::string Session::Screen() const {
+    ScreenModel m = Capture();
+    m.toasts = ToastLines();
+    return RenderScreen(m, options_.colour, options_.columns);
+}
 
 std::string Session::Printed(std::string_view line, const CommandOutcome& outcome) const {
     std::string out;
@@ -468,8 +579,19 @@ std::string Session::Printed(std::string_view line, const CommandOutcome& outcom
         out += outcome.message;
         if (out.back() != '\n') out += '\n';
     }
-    if (!outcome.quit) out += Screen();
-    for (const auto& notice : outcome.notices) out += notice + "\n";
+    if (!outcome.quit) {
+        const std::string now = Screen();
+        for (const auto& seen : outcome.meanwhile)
+            if (seen != now) out += seen;
+        out += now;
+    }
+    // The log is the developers' (--show-log): the player reads the game's own windows and toasts.
+    if (options_.showLog && !outcome.log.empty()) {
+        out += "（日志）\n";
+        for (const auto& line : outcome.log)
+            for (const auto& piece : options_.columns ? WrapLine(line, options_.columns) : std::vector<std::string>{line})
+                out += piece + "\n";
+    }
     return out;
 }
 

@@ -20,6 +20,7 @@ struct SessionOptions {
     bool strict = false;  // a bad command ends a script with exit status 2
     bool colour = false;  // colour markup becomes terminal colour
     int columns = 0;      // width of the terminal; 0 cuts no line (the program passes 80 or the terminal's)
+    bool showLog = false;  // developers: the log lines of each command go under its screen
     float frameSeconds = 1.0f / 60.0f;
     double settleCapSeconds = 30;          // most game time one command may run on by itself
     std::function<void()> registerScenes;  // default: the game's scenes
@@ -28,7 +29,10 @@ struct SessionOptions {
 
 struct CommandOutcome {
     std::string message;  // a line for the player (a refusal, help, log lines); may be empty
-    std::vector<std::string> notices;  // warnings and errors the game logged meanwhile, one short line each
+    std::vector<std::string> log;  // what the log took meanwhile, as `log` shows it; printed only with showLog
+    // Screens the player saw while the command ran on by itself (a toast that came, a countdown),
+    // before the one it ends on.
+    std::vector<std::string> meanwhile;
     bool bad = false;
     bool quit = false;
 };
@@ -84,15 +88,30 @@ private:
     CommandOutcome Touch(const ShownThing& thing);
     std::string Printed(std::string_view line, const CommandOutcome& outcome) const;
 
+    // Toasts on the phone's screen during the current command: the ones left from before, and
+    // the ones that came meanwhile (new), even when already gone again.
+    struct SeenToast {
+        engine::Ref<engine::GameObject> object;
+        std::string text;
+        bool fresh = false;
+    };
+    void NoteToasts();
+    void BeginCommand();
+    std::vector<std::string> ToastLines() const;
+
     SessionOptions options_;
+    std::vector<SeenToast> toasts_;
+    bool toastCame_ = false;  // a new toast showed since the last look
+    std::vector<std::string> meanwhile_;
     bool started_ = false;
     bool finished_ = false;
-    std::vector<std::string> startNotices_;
+    std::vector<std::string> startLog_;
+    std::string startMessage_;  // what the host itself has to say at the start
     mutable ControlNumbers numbers_;  // reading the screen keeps the numbers the player saw
 };
 
-// The warnings and errors logged from line `logLine` of the log's capture on, as notices.
-std::vector<std::string> NoticesSince(size_t logLine);
+// The lines the log took from line `logLine` of its capture on, as `log` shows them.
+std::vector<std::string> LogSince(size_t logLine);
 
 // Object names compare without regard to letter case (scripts type "btn_next" as well).
 bool SameId(std::string_view a, std::string_view b);

@@ -71,10 +71,11 @@ void AudioManager::声音开关控制() {
     const bool effectsOn = 音效开关状态;
     SetMute(GetComponent<engine::AudioSource>(), !effectsOn);
     if (transform().childCount() > 0) SetMute(SourceOf(transform().GetChild(0)->gameObject()), !effectsOn);
+    // The menu has no player at all: nothing to mute there, and nothing to tell.
     engine::GameObject* player = ScenePlayer();
     if (player && player->transform().childCount() > 1)
         SetMute(SourceOf(player->transform().GetChild(1)->gameObject()), !effectsOn);
-    else if (!playerWarned_) {
+    else if (player && !playerWarned_) {
         engine::Log::Warning("AudioManager: 没有玩家的音源,跳过");
         playerWarned_ = true;
     }

@@ -157,17 +157,34 @@ TEST_F(HostControlsScenarioTest, WhatThePointerCanPressIsWhatTheHostLists) {
     EXPECT_TRUE(Has("[-] 灰掉"));
 }
 
-TEST_F(HostControlsScenarioTest, WarningsAndErrorsOfACommandShowBelowTheScreen) {
+TEST_F(HostControlsScenarioTest, TheLogStaysOffTheScreenUnlessADeveloperAsksForIt) {
     const host::CommandOutcome out = session_->Execute("p 读档");
-    ASSERT_EQ(out.notices.size(), 2u);
-    EXPECT_EQ(out.notices[0], "注意：存档损坏, 已另存为 autosave.bad");
-    EXPECT_EQ(out.notices[1], "出错：对话表缺少第 42 行");
-    const host::ScriptRun run = session_->RunScript("p 读档\nlook\n");
+    ASSERT_EQ(out.log.size(), 3u);
+    EXPECT_EQ(out.log[0], "W SaveThing: 存档损坏, 已另存为 autosave.bad");
+    EXPECT_EQ(out.log[1], "E 对话表缺少第 42 行");
+    EXPECT_EQ(out.log[2], "I 普通的记录");
+    host::ScriptRun run = session_->RunScript("p 读档\nlog 3\n");
+    EXPECT_EQ(run.screens[1].find("存档损坏"), std::string::npos) << run.screens[1];
+    EXPECT_EQ(run.screens[1].find("对话表"), std::string::npos) << run.screens[1];
+    EXPECT_NE(run.screens[2].find("E 对话表缺少第 42 行"), std::string::npos) << run.screens[2];  // `log` shows it
+
+    // --show-log: what each command logged, under its screen, and only that.
+    session_.reset();
+    engine::Runtime::Reset();
+    host::SessionOptions o;
+    o.dataDir = dir_;
+    o.seed = 1;
+    o.showLog = true;
+    o.registerScenes = [] { engine::Runtime::Get().RegisterScene("Screen", buildScreen); };
+    session_ = std::make_unique<host::Session>(o);
+    ASSERT_TRUE(session_->Start());
+    run = session_->RunScript("p 读档\nlook\n");
     const std::string& printed = run.screens[1];
     const size_t screenEnd = printed.rfind("────\n");
     ASSERT_NE(screenEnd, std::string::npos);
-    EXPECT_GT(printed.find("注意：存档损坏"), screenEnd) << printed;
-    EXPECT_EQ(run.screens[2].find("注意："), std::string::npos);  // only what that command logged
+    EXPECT_GT(printed.find("W SaveThing: 存档损坏"), screenEnd) << printed;
+    EXPECT_GT(printed.find("I 普通的记录"), screenEnd) << printed;
+    EXPECT_EQ(run.screens[2].find("存档损坏"), std::string::npos);  // only what that command logged
 }
 
 TEST_F(HostControlsScenarioTest, FullWidthAndUpperCaseCommandsAndShortEchoes) {

@@ -96,7 +96,7 @@ TEST_F(SessionTest, ScriptPressesButtonsTouchesAfterWalkingAndQuits) {
     EXPECT_TRUE(has(run.screens[5], "菜买回来了")) << run.screens[5];
     EXPECT_TRUE(has(run.screens[5], "现金 2"));
     EXPECT_TRUE(has(run.screens[6], "好像差点钱")) << run.screens[6];
-    EXPECT_TRUE(has(lineWith(run.screens[6], "好像差点钱"), "  好像差点钱"));
+    EXPECT_TRUE(has(lineWith(run.screens[6], "好像差点钱"), "  （新）好像差点钱"));
     EXPECT_TRUE(has(run.screens[7], "签："));
 
     // The aunt stands off the screen: the player walks toward her in steps, then touches her.
@@ -252,12 +252,17 @@ TEST_F(SessionTest, ColourOnlyWhenAskedFor) {
     EXPECT_FALSE(has(plain.Screen(), "\x1b"));
 }
 
-TEST_F(SessionTest, ToastsShowUntilTheyExpire) {
+// A toast shows on the screens of the commands it is up during, marked new on the first, so that
+// an old refusal is not read as the answer to the last command.
+TEST_F(SessionTest, ToastsShowUntilTheyExpireMarkedNewOnce) {
     auto& s = start(townOptions());
     s.Execute("t 小猫");
     s.Execute("p 买菜");
     s.Execute("p 买菜");
-    EXPECT_TRUE(has(s.Screen(), "好像差点钱"));
+    EXPECT_TRUE(has(s.Screen(), "（新）好像差点钱")) << s.Screen();
+    s.Execute("w 1");
+    EXPECT_TRUE(has(s.Screen(), "好像差点钱")) << s.Screen();
+    EXPECT_FALSE(has(s.Screen(), "（新）")) << s.Screen();
     s.Execute("w 6");
     EXPECT_FALSE(has(s.Screen(), "好像差点钱"));
 }

@@ -119,8 +119,13 @@ TEST_F(StudioScenarioTest, NewGameRentsTheStudioHiresAndUsesTheLeasePhone) {
     ASSERT_TRUE(Has(s, "每次延长为3个月,每月租金保持不变")) << s;
     s = ReadTalk(Do("p 确认续租"));
     EXPECT_EQ(studio()->工作室租期, 59);
-    s = Do("p 退租");
+    // The countdown is shown as it runs, not only where it ends.
+    const host::CommandOutcome terminate = session_->Execute("p 退租");
+    s = session_->Screen();
     EXPECT_TRUE(Has(s, "违约退租需支付1个月租金(3500元)")) << s;
+    std::string seen;
+    for (const auto& screen : terminate.meanwhile) seen += screen;
+    EXPECT_TRUE(Has(seen + s, "确认退租(4秒)")) << seen << s;
     s = Do("w 5.2");  // the confirmation counts down first
     EXPECT_TRUE(Has(s, "确认退租")) << s;
     EXPECT_FALSE(Has(s, "秒)")) << s;

@@ -232,7 +232,7 @@ TEST_F(MenuAudioTest, MenuPlaysWithoutAPlayer) {
     AudioManager* am = AudioManager::Instance();
     ASSERT_NE(am->全局背景音播放器.get(), nullptr);
     EXPECT_TRUE(am->全局背景音播放器->isPlaying());
-    EXPECT_TRUE(engine::Log::Contains("AudioManager: 没有玩家的音源"));
+    EXPECT_FALSE(engine::Log::Contains("没有玩家"));  // the menu has none, and that is no fault
     am->播放按钮音效("获得奖励");
     ASSERT_FALSE(engine::AudioSource::History().empty());
     EXPECT_EQ(engine::AudioSource::History().back().clip, "---- Audio/获得奖励");
