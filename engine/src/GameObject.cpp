@@ -156,13 +156,19 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         scene->roots_.push_back(std::move(owned));
     }
     if (worldPositionStays) setPosition(world);
+    self->UpdateActiveInHierarchy();
     const bool nowActive = self->activeInHierarchy();
     if (wasActive != nowActive) self->NotifyActivation(nowActive);
 }
 
 // ---- Component ----
 Component::Component(const Component& other)
-    : Object(other), copier_(other.copier_), enabled_(other.enabled_) {}
+    : Object(other),
+      copier_(other.copier_),
+      enabled_(other.enabled_),
+      hasStart_(other.hasStart_),
+      hasUpdate_(other.hasUpdate_),
+      hasLateUpdate_(other.hasLateUpdate_) {}
 
 Component::~Component() = default;
 
@@ -175,6 +181,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::setEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (owner_) Runtime::Get().RefreshFrameCall(this);
     if (destroying_) return;
     if (!owner_ || !owner_->activeInHierarchy() || Runtime::Get().isBuilding()) return;
     if (value) {
@@ -205,6 +212,7 @@ GameObject* GameObject::Create(std::string n, GameObject* parent) {
     GameObject* raw = owned.get();
     if (parent) {
         raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
     } else {
         Scene* scene = Runtime::Get().activeScene();
@@ -223,10 +231,18 @@ GameObject* GameObject::CreateUI(std::string n, GameObject* parent, Vector2 anch
     return o;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return IsAlive();
+void GameObject::UpdateActiveInHierarchy() {
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    Runtime& rt = Runtime::Get();
+    for (const auto& c : components_) rt.RefreshFrameCall(c.get());
+    for (const auto& child : children_) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::SetActiveInHierarchyTree() {
+    activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    for (const auto& child : children_) child->SetActiveInHierarchyTree();
 }
 
 Scene* GameObject::scene() const {
@@ -244,6 +260,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || isBeingDestroyed()) return;
     const bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = value;
+    UpdateActiveInHierarchy();
     if (parentActive) NotifyActivation(value);
 }
 
@@ -497,6 +514,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
         raw->scene_ = rt.activeScene();
         rt.activeScene()->roots_.push_back(std::move(copy));
     }
+    raw->SetActiveInHierarchyTree();
     for (Component* c : made) rt.Register(c);
     for (Component* c : made) c->OnCloned(map);
     if (rt.isBuilding()) return raw;

@@ -32,6 +32,10 @@ void Runtime::Reset() {
     rt.active_ = std::make_unique<Scene>("");
     rt.timers_.clear();
     rt.registry_.clear();
+    for (auto& list : rt.typeLists_) list->members.clear();  // the lists stay: queries hold them
+    rt.frameList_.clear();
+    ++rt.frameListVersion_;
+    rt.deadInLists_ = false;
     rt.pendingAwake_.clear();
     rt.builders_.clear();
     rt.hooks_.clear();
@@ -134,22 +138,95 @@ void Runtime::AwakenPending() {
     }
 }
 
+Runtime::TypeList* Runtime::AddTypeList(void* (*cast)(Component*)) {
+    typeLists_.push_back(std::make_unique<TypeList>());
+    TypeList* list = typeLists_.back().get();
+    list->cast = cast;
+    // The one scan of the registry this type ever needs; from now on registration keeps it.
+    for (Component* c : registry_)
+        if (c->IsAlive()) ListsOfClass(c);
+    for (Component* c : registry_)
+        if (c->IsAlive())
+            if (void* t = cast(c)) list->members.push_back({c, t});
+    return list;
+}
+
+Runtime::ClassLists& Runtime::ListsOfClass(Component* c) {
+    ClassLists& entry = classLists_[std::type_index(typeid(*c))];
+    // Lists added since this class was last seen are tried once, with this component standing for
+    // its class.
+    for (; entry.checked < typeLists_.size(); ++entry.checked)
+        if (typeLists_[entry.checked]->cast(c)) entry.lists.push_back(typeLists_[entry.checked].get());
+    return entry;
+}
+
 void Runtime::Register(Component* c) {
     c->serial_ = nextSerial_++;
     registry_.push_back(c);
+    for (TypeList* list : ListsOfClass(c).lists) list->members.push_back({c, list->cast(c)});
     if (building_ > 0) pendingAwake_.push_back(c);
+    RefreshFrameCall(c);
 }
 
 void Runtime::Unregister(Component* c) {
-    auto it = std::find(registry_.begin(), registry_.end(), c);
-    if (it != registry_.end()) *it = nullptr;
-    std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+    // The registry and the type lists drop it at the frame's end (it reads as dead until then).
+    deadInLists_ = true;
+    if (!pendingAwake_.empty())
+        std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+    RefreshFrameCall(c);
+}
+
+namespace {
+bool earlier(const Component* a, uint64_t serial) { return a->creationSerial() < serial; }
+}  // namespace
+
+void Runtime::RefreshFrameCall(Component* c) {
+    const bool wanted = c->IsAlive() && c->enabled_ && c->owner_ && c->owner_->activeInHierarchy() &&
+                        (!c->started_ || c->hasUpdate_ || c->hasLateUpdate_);
+    if (wanted == c->inFrameList_) return;
+    c->inFrameList_ = wanted;
+    ++frameListVersion_;
+    auto at = std::lower_bound(frameList_.begin(), frameList_.end(), c->serial_, earlier);
+    if (wanted)
+        frameList_.insert(at, c);
+    else if (at != frameList_.end() && *at == c)
+        frameList_.erase(at);
+}
+
+template <class Fn>
+void Runtime::VisitFrameList(uint64_t limit, Fn&& fn) {
+    // By creation serial, so a change to the list during a visit (a component enabled, disabled,
+    // destroyed or activated) is seen at once, as a walk over the whole registry would see it.
+    uint64_t last = 0;
+    size_t i = 0;
+    uint64_t version = frameListVersion_;
+    while (true) {
+        if (version != frameListVersion_) {
+            version = frameListVersion_;
+            i = static_cast<size_t>(std::lower_bound(frameList_.begin(), frameList_.end(), last + 1, earlier) -
+                                    frameList_.begin());
+        }
+        if (i >= frameList_.size()) return;
+        Component* c = frameList_[i++];
+        if (c->serial_ >= limit) return;
+        last = c->serial_;
+        fn(c);
+    }
+}
+
+void Runtime::DropDead() {
+    if (!deadInLists_) return;
+    deadInLists_ = false;
+    std::erase_if(registry_, [](const Component* c) { return !c->IsAlive(); });
+    for (auto& list : typeLists_)
+        std::erase_if(list->members, [](const TypeList::Member& m) { return !m.component->IsAlive(); });
 }
 
 void Runtime::Bury(std::unique_ptr<GameObject> object) { buriedObjects_.push_back(std::move(object)); }
 void Runtime::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
 
 void Runtime::FreeBuried() {
+    DropDead();  // before the memory goes
     while (!buriedObjects_.empty() || !buriedComponents_.empty()) {
         auto objects = std::move(buriedObjects_);
         auto components = std::move(buriedComponents_);
@@ -158,7 +235,6 @@ void Runtime::FreeBuried() {
         objects.clear();
         components.clear();
     }
-    std::erase(registry_, nullptr);
 }
 
 uint64_t Runtime::StartTimer(const Object* owner, double seconds, std::function<void()> fn, bool unscaled,
@@ -218,24 +294,22 @@ void Runtime::AddFrameHook(Phase phase, std::function<void()> hook) { hooks_[pha
 void Runtime::Step(float dt) {
     Time::Advance(dt);
     for (auto& h : hooks_[Phase::BeforeUpdate]) h();
-    const size_t count = registry_.size();
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    // Components created during the frame wait for the next one.
+    const uint64_t limit = nextSerial_;
+    VisitFrameList(limit, [this](Component* c) {
+        if (c->started_) return;
+        c->started_ = true;
+        if (c->hasStart_) c->Start();
+        RefreshFrameCall(c);  // one with no Update or LateUpdate leaves the list
+    });
+    VisitFrameList(limit, [](Component* c) {
+        if (c->started_ && c->hasUpdate_) c->Update();
+    });
     for (auto& h : hooks_[Phase::AfterUpdate]) h();
     RunTimers();
-    for (size_t i = 0; i < count && i < registry_.size(); ++i) {
-        Component* c = registry_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    VisitFrameList(limit, [](Component* c) {
+        if (c->started_ && c->hasLateUpdate_) c->LateUpdate();
+    });
     for (auto& h : hooks_[Phase::EndOfFrame]) h();
     FreeBuried();
     if (!pendingScene_.empty()) DoLoadScene(pendingScene_);

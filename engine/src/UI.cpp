@@ -115,8 +115,46 @@ void LayoutGroup::Place(Transform& child, Vector2 topLeft) const {
                                size.y / 2 - padding.top - topLeft.y - own.y / 2});
 }
 
+void LayoutGroup::Snapshot(std::vector<float>& out) const {
+    out.clear();
+    const Transform& own = transform();
+    out.insert(out.end(), {own.sizeDelta.x, own.sizeDelta.y, padding.left, padding.right, padding.top,
+                           padding.bottom, static_cast<float>(childAlignment)});
+    const auto* fitter = GetComponent<ContentSizeFitter>();
+    out.push_back(fitter && fitter->enabled() ? 1.0f : 0.0f);
+    if (fitter)
+        out.insert(out.end(), {static_cast<float>(fitter->horizontalFit), static_cast<float>(fitter->verticalFit)});
+    AppendSettings(out);
+    for (const auto& child : gameObject()->children()) {
+        if (!child->activeSelf() || !child->IsAlive() || child->isBeingDestroyed()) continue;
+        const Transform& t = child->transform();
+        out.insert(out.end(), {t.sizeDelta.x, t.sizeDelta.y, t.localScale.x, t.localScale.y, t.localPosition.x,
+                               t.localPosition.y});
+    }
+}
+
+void LayoutGroup::LateUpdate() {
+    // Laying out is a function of the snapshot: when the last layout moved nothing and nothing
+    // changed since, another would move nothing either.
+    if (settled_) {
+        Snapshot(scratch_);
+        if (scratch_ == laidOut_) return;
+    }
+    SetLayout();
+}
+
+void HorizontalOrVerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {spacing, vertical_ ? 1.0f : 0.0f});
+}
+
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+    out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(constraint),
+                           static_cast<float>(constraintCount)});
+}
+
 void LayoutGroup::SetLayout() {
     if (!gameObject()) return;
+    Snapshot(scratch_);
     if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
         using Fit = ContentSizeFitter::FitMode;
         const Vector2 want = PreferredSize();
@@ -124,6 +162,8 @@ void LayoutGroup::SetLayout() {
         if (fitter->verticalFit != Fit::Unconstrained) transform().sizeDelta.y = want.y;
     }
     PlaceChildren();
+    Snapshot(laidOut_);
+    settled_ = laidOut_ == scratch_;
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() const {

@@ -133,6 +133,12 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
+    // Which frame calls the class has (set by AddComponent from the class, copied by clones), so
+    // a frame visits only components that asked for one.
+    bool hasStart_ = true;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    bool inFrameList_ = false;
     uint64_t serial_ = 0;
 };
 
@@ -164,7 +170,8 @@ public:
     std::string layer = "Default";
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept as objects are activated, reparented and destroyed.
+    bool activeInHierarchy() const { return activeInHierarchy_ && IsAlive(); }
     void SetActive(bool value);
     bool isDestroyed() const { return !IsAlive(); }
     // Destroy has begun on it (or an ancestor) and its callbacks are running, or it is destroyed.
@@ -185,6 +192,10 @@ public:
             raw->copier_ = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
+        using Base = void (Component::*)();
+        raw->hasStart_ = !std::is_same_v<decltype(&T::Start), Base>;
+        raw->hasUpdate_ = !std::is_same_v<decltype(&T::Update), Base>;
+        raw->hasLateUpdate_ = !std::is_same_v<decltype(&T::LateUpdate), Base>;
         AttachComponent(std::move(owned));
         return raw;
     }
@@ -248,6 +259,10 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     void NotifyActivation(bool nowActive);
+    // Recomputes the kept active-in-hierarchy state of this object and, where it changed, of its
+    // subtree, and tells the runtime's lists about the components whose state changed.
+    void UpdateActiveInHierarchy();
+    void SetActiveInHierarchyTree();  // a fresh clone: its state from its parent, no lists told
     // Destroy's two passes: flag the whole tree first, so that any callback's Destroy of it is a
     // no-op; then run the callbacks (children first) and mark everything destroyed.
     void MarkTreeDestroying();
@@ -255,6 +270,7 @@ private:
     static std::unique_ptr<GameObject> CloneTree(const GameObject& src, CloneMap& map, std::vector<Component*>& made);
 
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool tornDown_ = false;
     GameObject* parent_ = nullptr;

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -74,19 +76,25 @@ public:
     enum class Phase { BeforeUpdate, AfterUpdate, EndOfFrame };
     void AddFrameHook(Phase phase, std::function<void()> hook);
 
-    // Component registry in creation order.
+    // Components of a type (or deriving from it), in creation order. Each type queried has its
+    // own list, kept as components are created and destroyed, so a query visits only its type.
     template <class T>
     std::vector<T*> ComponentsOfType(bool includeInactive) const {
         std::vector<T*> out;
-        for (Component* c : registry_) {
-            if (!c || !c->IsAlive()) continue;
-            auto* t = dynamic_cast<T*>(c);
-            if (!t) continue;
-            if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-            out.push_back(t);
-        }
+        for (const auto& m : ListOf<T>().members)
+            if (m.component->IsAlive() && (includeInactive || m.component->gameObject()->activeInHierarchy()))
+                out.push_back(static_cast<T*>(m.cast));
         return out;
     }
+    template <class T>
+    T* FirstOfType(bool includeInactive) const {
+        for (const auto& m : ListOf<T>().members)
+            if (m.component->IsAlive() && (includeInactive || m.component->gameObject()->activeInHierarchy()))
+                return static_cast<T*>(m.cast);
+        return nullptr;
+    }
+    // The components a frame visits: active, enabled, and with a frame call still to make.
+    size_t FrameListSize() const { return frameList_.size(); }
     std::vector<Scene*> LoadedScenes();
 
 private:
@@ -97,6 +105,31 @@ private:
     friend GameObject* Instantiate(const GameObject*, GameObject*);
     friend void DontDestroyOnLoad(GameObject*);
 
+    // One queried type's members; a destroyed member stays (read as dead) until the frame's end.
+    struct TypeList {
+        void* (*cast)(Component*);  // the component as the queried type, or null
+        struct Member {
+            Component* component;
+            void* cast;
+        };
+        std::vector<Member> members;
+    };
+    // For each class of component: the lists it belongs to, worked out once per class.
+    struct ClassLists {
+        std::vector<TypeList*> lists;
+        size_t checked = 0;  // how many of typeLists_ were tried
+    };
+    template <class T>
+    const TypeList& ListOf() const {
+        static TypeList* list = const_cast<Runtime*>(this)->AddTypeList(
+            [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+        return *list;
+    }
+    TypeList* AddTypeList(void* (*cast)(Component*));
+    ClassLists& ListsOfClass(Component* c);
+    // Puts the component into the frame list or takes it out, by its current state.
+    void RefreshFrameCall(Component* c);
+
     Runtime();
     void Register(Component* c);
     void Unregister(Component* c);
@@ -104,6 +137,11 @@ private:
     void Bury(std::unique_ptr<Component> component);
     void FreeBuried();
     void RunTimers();
+    // Visits the frame list in creation order, each component that is on it when its turn comes,
+    // created before `limit`; the visit may change the list.
+    template <class Fn>
+    void VisitFrameList(uint64_t limit, Fn&& fn);
+    void DropDead();
     void AwakenPending();
     void UnloadActive();
     void DoLoadScene(const std::string& name);
@@ -125,7 +163,12 @@ private:
     Scene persistent_{"DontDestroyOnLoad"};
     std::string pendingScene_;
     int building_ = 0;
-    std::vector<Component*> registry_;
+    std::vector<Component*> registry_;  // every component, in creation order; dead ones until the frame's end
+    std::vector<std::unique_ptr<TypeList>> typeLists_;
+    std::unordered_map<std::type_index, ClassLists> classLists_;
+    std::vector<Component*> frameList_;  // in creation order
+    uint64_t frameListVersion_ = 0;
+    bool deadInLists_ = false;
     std::vector<Component*> pendingAwake_;
     std::vector<std::unique_ptr<GameObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
@@ -137,8 +180,7 @@ private:
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto all = Runtime::Get().ComponentsOfType<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    return Runtime::Get().FirstOfType<T>(includeInactive);
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

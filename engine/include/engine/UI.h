@@ -126,8 +126,10 @@ enum class TextAnchor {
 };
 
 // Places the active children of its object in sibling order inside its rectangle. Runs when the
-// layout is rebuilt (LayoutRebuilder), when it is enabled, and after every frame, so rows cloned
-// into a container stack without further calls. Children's sizes are their rectangles (x scale).
+// layout is rebuilt (LayoutRebuilder), when it is enabled, and at the end of a frame in which its
+// children, their sizes or its own settings changed (or its last layout moved something), so rows
+// cloned into a container stack without further calls. Children's sizes are their rectangles
+// (x scale).
 class LayoutGroup : public Component {
 public:
     RectOffset padding;
@@ -139,9 +141,11 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
     void OnEnable() override { SetLayout(); }
-    void LateUpdate() override { SetLayout(); }
+    void LateUpdate() override;
 
 protected:
+    // The group's own settings, as numbers: a change to one lays the children out again.
+    virtual void AppendSettings(std::vector<float>& out) const = 0;
     std::vector<Transform*> LaidOutChildren() const;
     // Offset of a block of `size` inside the inner rectangle, from its top-left, by childAlignment.
     Vector2 BlockOffset(Vector2 size) const;
@@ -150,6 +154,14 @@ protected:
     static Vector2 SizeOf(const Transform& t);
     // Puts a child of size `size` with its top-left corner at `topLeft` (inner-rectangle coordinates).
     void Place(Transform& child, Vector2 topLeft) const;
+
+private:
+    // Everything a layout reads and writes, so a frame can tell that laying out again would
+    // change nothing.
+    void Snapshot(std::vector<float>& out) const;
+    std::vector<float> laidOut_;  // the state the last layout left
+    std::vector<float> scratch_;
+    bool settled_ = false;  // the last layout found everything where it put it
 };
 
 // One column (vertical) or one row (horizontal), with `spacing` between neighbours. Children keep
@@ -162,6 +174,7 @@ public:
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void PlaceChildren() override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
     bool vertical_;
@@ -190,6 +203,7 @@ public:
 
 protected:
     void PlaceChildren() override;
+    void AppendSettings(std::vector<float>& out) const override;
 
 private:
     int Columns(int count) const;
