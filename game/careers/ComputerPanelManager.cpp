@@ -725,7 +725,7 @@ void ComputerPanelManager::BindOrderItem(GameObject* item, const 订单数据存
             return;
         }
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this, ref, order, action] {
+        b->onClick.AddListener(this, [this, ref, order, action] {
             if (ref) (this->*action)(ref.get(), order);
         });
     };
@@ -897,7 +897,6 @@ void ComputerPanelManager::GiveOrderToStaff(GameObject* item, const 订单数据
     }
     // Entries left from an earlier opening would still act for their own order.
     studio->CloseOrderSelectStaff();
-    engine::Ref<ComputerPanelManager> self(this);
     engine::Ref<GameObject> itemRef(item);
     for (int k = 1; k <= UiWorkingRoomManager::kDesks; ++k) {
         const Workstation& d = studio->Workstations[static_cast<size_t>(k - 1)];
@@ -910,8 +909,8 @@ void ComputerPanelManager::GiveOrderToStaff(GameObject* item, const 订单数据
         engine::Ref<GameObject> entryRef(entry);
         if (auto* b = PhoneManager::FindDeepChild(entry, "DoOrder"))
             if (auto* button = b->GetComponent<engine::Button>())
-                button->onClick.AddListener([self, itemRef, entryRef, order] {
-                    if (!self || !entryRef) return;
+                button->onClick.AddListener(this, [this, itemRef, entryRef, order] {
+                    if (!entryRef) return;
                     if (!itemRef) {
                         // The order left the board meanwhile: the entry goes with it.
                         Toast("这个订单已经不在接单平台上了");
@@ -919,7 +918,7 @@ void ComputerPanelManager::GiveOrderToStaff(GameObject* item, const 订单数据
                         return;
                     }
                     if (ReadLabel(entryRef.get(), "AbilityNum") < order.目标评分) return;
-                    self->RemoveOrderRecord(order.订单编号);
+                    RemoveOrderRecord(order.订单编号);
                     engine::Destroy(itemRef.get());
                 });
     }

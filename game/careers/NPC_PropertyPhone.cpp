@@ -111,7 +111,6 @@ void NPC_PropertyPhone::OnTouch() {
          &NPC_PropertyPhone::工作室续租函数},
         {2, "退租", "", "", &NPC_PropertyPhone::工作室退租按钮},
     };
-    engine::Ref<NPC_PropertyPhone> self(this);
     for (const Line& l : lines) {
         GameObject* b = npc->OptionButton(l.button);
         if (!b) continue;
@@ -121,9 +120,7 @@ void NPC_PropertyPhone::OnTouch() {
         studio::SetText(b, "ReduceText", l.reduce);
         studio::SetText(b, "AddText", l.add);
         if (auto* button = b->GetComponent<engine::Button>())
-            button->onClick.AddListener([self, handler = l.handler] {
-                if (self) (self.get()->*handler)();
-            });
+            button->onClick.AddListener(this, [this, handler = l.handler] { (this->*handler)(); });
     }
 }
 

@@ -150,13 +150,11 @@ void UiWorkingRoomManager::确认租用工作室(int index) {
     Ui_Manager* ui = Ui_Manager::Instance();
     ui->Show_WINDOWS_7();
     SetText(ui->WINDOWS_7_Title, "当前资金可应付本月租金,但下个月的租金可能会让你陷入困境,确认租用吗？");
-    engine::Ref<UiWorkingRoomManager> self(this);
     if (ui->WINDOWS_7_Options1) {
         game::SetShown(ui->WINDOWS_7_Options1, true);
         SetText(ui->WINDOWS_7_Options1_Text, "确认租用,下个月的租金我会马上赚回来");
-        ui->WINDOWS_7_Options1->onClick.AddListener([self, index] {
-            if (!self) return;
-            self->付钱租用(index);
+        ui->WINDOWS_7_Options1->onClick.AddListener(this, [this, index] {
+            付钱租用(index);
             Ui_Manager::Instance()->Hide_WINDOWS_7();
         });
     }

@@ -74,9 +74,7 @@ GameObject* UiWorkingRoomManager::添加员工选择条目(const std::string& Wo
             if (auto* i = image->GetComponent<engine::Image>(); i && !icon.empty()) i->sprite = icon;
         studio::SetText(ref.get(), "AbilityNum", std::to_string(d.AbilityNum_计算后最终值));
         if (engine::Button* b = studio::ButtonOf(ref.get(), "DoOrder"))
-            b->onClick.AddListener([self, k, ref] {
-                if (self) self->AssignOrder(k, ref.get());
-            });
+            b->onClick.AddListener(self.get(), [self, k, ref] { self->AssignOrder(k, ref.get()); });
     });
     return entry;
 }

@@ -388,10 +388,7 @@ void PlanWindowsManager::RebuildOptionState() {
 
 void PlanWindowsManager::ConfirmPlan() {
     NPC_Manager::Instance()->NPC_Collider2D_SetFalse();
-    engine::Ref<PlanWindowsManager> self(this);
-    ConfirmPlanEvent.AddListener([self] {
-        if (self) self->ConfirmPlanOwnHandler();
-    });
+    ConfirmPlanEvent.AddListener(this, [this] { ConfirmPlanOwnHandler(); });
     ConfirmPlanEvent.Invoke();
     win10InformationShow();
     UnsubscribeAll_Plan();
@@ -405,9 +402,7 @@ void PlanWindowsManager::ConfirmPlan() {
         }
         if (next) {
             next->onClick.RemoveAllListeners();
-            next->onClick.AddListener([self] {
-                if (self) self->ShowRoundStatistics();
-            });
+            next->onClick.AddListener(this, [this] { ShowRoundStatistics(); });
         } else {
             engine::Log::Error("PlanWindowsManager: 夜晚总结缺少下一步按钮");
         }

@@ -193,10 +193,7 @@ void CommodityManager::刷新开奖界面信息和提现按钮监听器() {
     if (可提现金额文本) 可提现金额文本->text = "你的未提现金额: " + std::to_string(可提现金额);
     if (!提现按钮) return;
     提现按钮->onClick.RemoveAllListeners();
-    engine::Ref<CommodityManager> self = this;
-    提现按钮->onClick.AddListener([self] {
-        if (self) self->提现();
-    });
+    提现按钮->onClick.AddListener(this, [this] { 提现(); });
 }
 
 void CommodityManager::提现() {
@@ -325,13 +322,10 @@ void CommodityManager::整合显示商品购买或出售详情界面(GameObject*
         if (TotalPriceText) TotalPriceText->text = price;
         SetQuantityField("1");
         if (QuantityText) QuantityText->interactable = true;
-        engine::Ref<CommodityManager> self = this;
         auto bind = [&](engine::Ref<engine::Button>& b, int step) {
             if (!b) return;
             b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([self, step, max] {
-                if (self) self->QuantityChange(step, max);
-            });
+            b->onClick.AddListener(this, [this, step, max] { QuantityChange(step, max); });
         };
         bind(ReNumBtn, -1);
         bind(AddNumBtn, 1);
@@ -344,9 +338,7 @@ void CommodityManager::整合显示商品购买或出售详情界面(GameObject*
         if (SellBtn) {
             SellBtn->onClick.RemoveAllListeners();
             const std::string name = r.物品名称;
-            SellBtn->onClick.AddListener([self, name, max, entryRef] {
-                if (self) self->确认交易(name, max, entryRef);
-            });
+            SellBtn->onClick.AddListener(this, [this, name, max, entryRef] { 确认交易(name, max, entryRef); });
         }
     }
 }

@@ -132,10 +132,7 @@ void GiftBackpackManager::更新礼物详情信息(const std::string& 物品名�
         return;
     }
     GiftBtn->onClick.RemoveAllListeners();
-    engine::Ref<GiftBackpackManager> self(this);
-    GiftBtn->onClick.AddListener([self, 物品名称] {
-        if (self) self->赠送礼物(物品名称);
-    });
+    GiftBtn->onClick.AddListener(this, [this, 物品名称] { 赠送礼物(物品名称); });
 }
 
 void GiftBackpackManager::赠送礼物(const std::string& 物品名称) {
@@ -191,10 +188,7 @@ void GiftBackpackManager::UpdateGiftsDetailed(int slot) {
     SetLabel(AtherText, info.other);
     if (!GiftBtn) return;
     GiftBtn->onClick.RemoveAllListeners();
-    engine::Ref<GiftBackpackManager> self(this);
-    GiftBtn->onClick.AddListener([self, slot] {
-        if (self) self->GiveFromSlot(slot);
-    });
+    GiftBtn->onClick.AddListener(this, [this, slot] { GiveFromSlot(slot); });
 }
 
 void GiftBackpackManager::GiveFromSlot(int slot) {
@@ -229,11 +223,10 @@ void GiftBackpackManager::Gifts_Number_Change_初始化(int slot) {
     GameObject* icon = CreateGifts(s.模板.get());
     if (icon && !s.图标) {
         s.图标 = icon;
-        engine::Ref<GiftBackpackManager> self(this);
         engine::Ref<GameObject> iconRef(icon);
         if (auto* b = icon->GetComponent<engine::Button>())
-            b->onClick.AddListener([self, iconRef] {
-                if (self && iconRef) self->ClickGiftsIcon(iconRef.get());
+            b->onClick.AddListener(this, [this, iconRef] {
+                if (iconRef) ClickGiftsIcon(iconRef.get());
             });
     }
     RefreshSlotCount(slot);

@@ -794,8 +794,7 @@ void PlantingManager::土地租用(const std::string& 土地名) {
         auto* b = confirm ? confirm->GetComponent<engine::Button>() : nullptr;
         if (!b) return;
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([self, 土地名, F] {
-            if (!self) return;
+        b->onClick.AddListener(self.get(), [self, 土地名, F] {
             if (Cash() < F) {
                 Toast("资金不足");
                 return;
@@ -846,7 +845,7 @@ void PlantingManager::退租函数(const std::string& 土地名) {
     if (!b) return;
     engine::Ref<PlantingManager> self = this;
     b->onClick.RemoveAllListeners();
-    b->onClick.AddListener([self, 土地名] {
+    b->onClick.AddListener(this, [self, 土地名] {
         NPC_Manager::Instance()->CloseWindow2();
         Choice("退租后无法使用土地,是否退租?", "现在退租",
                [self, 土地名] {
@@ -915,7 +914,6 @@ void PlantingManager::土地4租用() {
     if (!buttons) return;
     GameObject* confirm = buttons->FindChild("Btn_确认承租");
     GameObject* terms[] = {buttons->FindChild("Btn_1"), buttons->FindChild("Btn_2"), buttons->FindChild("Btn_3")};
-    engine::Ref<PlantingManager> self = this;
     for (int i = 0; i < 3; ++i) {
         if (!terms[i]) continue;
         terms[i]->SetActive(false);
@@ -923,9 +921,7 @@ void PlantingManager::土地4租用() {
         if (!b) continue;
         b->onClick.RemoveAllListeners();
         const int months = 3 * (i + 1);
-        b->onClick.AddListener([self, months] {
-            if (self) self->土地4租期_模块函数(months);
-        });
+        b->onClick.AddListener(this, [this, months] { 土地4租期_模块函数(months); });
     }
     if (!confirm) return;
     confirm->SetActive(true);

@@ -255,7 +255,7 @@ void PhoneManager::CreateNotes(int NotesIndex) {
         button->onClick.RemoveAllListeners();
         // Only the first opening of a memo reads it: a second press must not take another memo's record.
         auto read = std::make_shared<bool>(false);
-        button->onClick.AddListener([this, read] {
+        button->onClick.AddListener(this, [this, read] {
             if (*read) return;
             *read = true;
             判断是否隐藏手机和图标绿点的封装函数("备忘录", "备忘录", NoteGreenPoint.get());
@@ -384,7 +384,7 @@ void PhoneManager::CreateNews(int NewsIndex) {
         if (auto* button = self->GetComponent<engine::Button>()) {
             // Only the first opening reads the item: a second press must not take another item's record.
             auto read = std::make_shared<bool>(false);
-            button->onClick.AddListener([this, self, NewsIndex, signUp, read] {
+            button->onClick.AddListener(this, [this, self, NewsIndex, signUp, read] {
                 if (!self) return;
                 const NewsKind* k = 新闻种类(NewsIndex);
                 for (int i = self->transform().childCount() - 1; i >= 0; --i)
@@ -426,7 +426,7 @@ void PhoneManager::新闻信息初始化(const std::string& _新闻tag, const st
     if (engine::Text* title = TextOf(item, 1)) title->text = _新闻标题;
     game::SetShown(game::ChildAt(item, 5), false);
     if (auto* button = item->GetComponent<engine::Button>())
-        button->onClick.AddListener([this, _新闻标题, _新闻内容, _新闻时间, _是否激活按钮] {
+        button->onClick.AddListener(this, [this, _新闻标题, _新闻内容, _新闻时间, _是否激活按钮] {
             ShowNewsDetails(_新闻标题, _新闻内容, _新闻时间, _是否激活按钮);
         });
 }

@@ -242,7 +242,7 @@ GameObject* PhoneManager::AddNewFriend(const std::string& Friends_Name, const st
         button->onClick.AddListener([] { TaskManager::Instance()->修改任务数据并检测是否完成任务("38", 1); });
     engine::Ref<GameObject> self = entry, panelRef = panel;
     if (button)
-        button->onClick.AddListener([this, self, FriendsGreenPointTag, panelRef] {
+        button->onClick.AddListener(this, [this, self, FriendsGreenPointTag, panelRef] {
             PressFriendEntry(self.get(), FriendsGreenPointTag, panelRef.get());
         });
     return entry;
@@ -465,12 +465,12 @@ void PhoneManager::Confess(int which) {
     if (engine::Button* yes = ui->WINDOWS_7_Options1.get()) {
         yes->gameObject()->SetActive(true);
         if (ui->WINDOWS_7_Options1_Text) ui->WINDOWS_7_Options1_Text->text = "跟她表白";
-        yes->onClick.AddListener([this, which] { TryConfession(which); });
+        yes->onClick.AddListener(this, [this, which] { TryConfession(which); });
     }
     if (engine::Button* no = ui->WINDOWS_7_Options2.get()) {
         no->gameObject()->SetActive(true);
         if (ui->WINDOWS_7_Options2_Text) ui->WINDOWS_7_Options2_Text->text = "还在犹豫中";
-        no->onClick.AddListener([this, which] {
+        no->onClick.AddListener(this, [this, which] {
             Ui_Manager::Instance()->Hide_WINDOWS_7();
             ShowPalButtons(which);
         });

@@ -218,7 +218,7 @@ void PhoneManager::刷新拼多多商品详情页信息(const std::string& 商�
     if (购买按钮) {
         购买按钮->onClick.RemoveAllListeners();
         const std::string key = good->key;
-        购买按钮->onClick.AddListener([this, key] { BuyShownGood(key); });
+        购买按钮->onClick.AddListener(this, [this, key] { BuyShownGood(key); });
     }
 }
 

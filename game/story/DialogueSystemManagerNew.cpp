@@ -36,7 +36,7 @@ void DialogueSystemManagerNew::Awake() {
         engine::DialogueTreeController* c = (this->*f.controller).get();
         if (!c) continue;
         c->SetPresenter(this, this);
-        c->onTreeEnd.AddListener([this](const std::string&, bool) { OnTreeEnded(); });
+        c->onTreeEnd.AddListener(this, [this](const std::string&, bool) { OnTreeEnded(); });
     }
 }
 
@@ -132,7 +132,7 @@ void DialogueSystemManagerNew::ShowChoices(engine::DialogueTreeController& contr
         b->gameObject()->SetActive(true);
         if (engine::Text* label = b->gameObject()->GetComponentInChildren<engine::Text>(true)) label->text = options[i];
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this, parts, ref, i] {
+        b->onClick.AddListener(this, [this, parts, ref, i] {
             for (auto& o : parts->options)
                 if (o) o->gameObject()->SetActive(false);
             if (ref) ref->Choose(static_cast<int>(i));

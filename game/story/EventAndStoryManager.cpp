@@ -791,7 +791,7 @@ void EventAndStoryManager::NpcEvents(const std::string& NpcEventKey) {
         } else if (name == "directEnd") {
             if (!close) continue;
             close->onClick.RemoveAllListeners();
-            close->onClick.AddListener([this, NpcEventKey] { NpcEventValueChange(NpcEventKey, "resultValueChange1"); });
+            close->onClick.AddListener(this, [this, NpcEventKey] { NpcEventValueChange(NpcEventKey, "resultValueChange1"); });
         }
     }
 }

@@ -156,11 +156,11 @@ void Outcome_Manager::OutComeVoid(const std::string& _OutComeTitle, const std::s
     const std::string content = _OutComeContent;
     if (Btn_LookOutCome) {
         Btn_LookOutCome->onClick.RemoveAllListeners();
-        Btn_LookOutCome->onClick.AddListener([this, content] { ReadEnding(content); });
+        Btn_LookOutCome->onClick.AddListener(this, [this, content] { ReadEnding(content); });
     }
     if (Btn_SkipOutCome) {
         Btn_SkipOutCome->onClick.RemoveAllListeners();
-        Btn_SkipOutCome->onClick.AddListener([this] { SkipEnding(); });
+        Btn_SkipOutCome->onClick.AddListener(this, [this] { SkipEnding(); });
     }
 }
 

@@ -290,13 +290,10 @@ void W::Update_WIN6_Info(const std::string& NPCname) {
     SetCaption(WIN6_Btn_Dating.get(), c->male ? "约 玩" : "约 会");
     SetCaption(WIN6_Btn_Marry.get(), c->male ? "患难之交" : "结 婚");
 
-    engine::Ref<W> self(this);
     auto wire = [&](engine::Ref<engine::Button>& b, void (W::*handler)(const std::string&)) {
         if (!b) return;
         b->gameObject()->SetActive(true);
-        b->onClick.AddListener([self, handler, name] {
-            if (self) (self.get()->*handler)(name);
-        });
+        b->onClick.AddListener(this, [this, handler, name] { (this->*handler)(name); });
     };
     wire(WIN6_Btn_Chat, &W::OnChat);
     wire(WIN6_Btn_Discuss, &W::OnDiscuss);
@@ -308,9 +305,7 @@ void W::Update_WIN6_Info(const std::string& NPCname) {
     if (c->male) {
         // Whether his story has come this far is judged when the panel opens.
         const bool storyDone = EventAndStoryManager::Instance()->Event_Hetongxue_10_Judger == 2;
-        WIN6_Btn_Marry->onClick.AddListener([self, storyDone] {
-            if (self) self->OnSwornFriendship(storyDone);
-        });
+        WIN6_Btn_Marry->onClick.AddListener(this, [this, storyDone] { OnSwornFriendship(storyDone); });
     } else {
         wire(WIN6_Btn_Marry, &W::OnMarry);
     }
@@ -694,9 +689,7 @@ void W::AddChatFriend(int which) {
         if (o->transform().childCount() > 0)
             if (engine::Text* t = TextOf(o->transform().GetChild(0)->gameObject())) t->text = r.label;
         b->onClick.RemoveAllListeners();
-        engine::Ref<W> self(this);
-        b->onClick.AddListener([self, which, r] {
-            if (!self) return;
+        b->onClick.AddListener(this, [this, which, r] {
             const PhoneFriend& pf = PhoneFriends()[static_cast<size_t>(which)];
             PhoneManager* p = PhoneManager::Instance();
             PhoneManager::Instance()->HideChatPanelBtn((p->*pf.panel).get());
@@ -712,7 +705,7 @@ void W::AddChatFriend(int which) {
                     ph->CreateChatMessage((ph->*f2.entry).get(), f2.dotTag, ph->*f2.head,
                                           (ph->*f2.panel).get(), text);
                 },
-                self.get());
+                this);
         });
     }
 }

@@ -248,11 +248,8 @@ void MapsSwitchManager::遍历地图按钮计算体力消耗(float 载具降消�
 void MapsSwitchManager::SwitchMapsVoid(GameObject* CurrentMap, GameObject* TargetMaps, engine::Button* TargetMapsBtn,
                                        int 体力消耗) {
     if (!TargetMapsBtn) return;
-    engine::Ref<MapsSwitchManager> self(this);
     engine::Ref<GameObject> from(CurrentMap), to(TargetMaps);
-    TargetMapsBtn->onClick.AddListener([self, from, to, 体力消耗] {
-        if (self) self->Travel(from.get(), to.get(), 体力消耗);
-    });
+    TargetMapsBtn->onClick.AddListener(this, [this, from, to, 体力消耗] { Travel(from.get(), to.get(), 体力消耗); });
 }
 
 void MapsSwitchManager::Travel(GameObject* CurrentMap, GameObject* TargetMaps, int c) {
@@ -321,11 +318,9 @@ void MapsSwitchManager::TaxiFunction(const std::string& TipsText, GameObject* Cu
     if (ui->WINDOWS_7_Options1_Text) ui->WINDOWS_7_Options1_Text->text = "打车吧";
     if (ui->WINDOWS_7_Options2_Text) ui->WINDOWS_7_Options2_Text->text = "取消";
 
-    engine::Ref<MapsSwitchManager> self(this);
     engine::Ref<GameObject> from(CurrentMap), to(TargetMaps);
-    ride->onClick.AddListener([self, from, to, price] {
-        MapsSwitchManager* m = self.get();
-        if (!m) return;
+    ride->onClick.AddListener(this, [this, from, to, price] {
+        MapsSwitchManager* m = this;
         Task("999033");
         if (m->打车次数 < kMaxTaxiDoublings) m->打车次数 += 1;
         Ui_Manager::Instance()->Hide_WINDOWS_7();
