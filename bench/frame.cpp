@@ -11,6 +11,7 @@ static void BM_MainSceneFrame(benchmark::State& state) {
     auto& rt = engine::Runtime::Get();
     for (auto _ : state) rt.Step(1.0f / 120.0f);
     state.counters["peak_MB"] = bench::PeakMegabytes();
+    state.counters["limit_us"] = 25;  // an idle frame: the visits of ~130 active components
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
@@ -29,6 +30,7 @@ static void BM_FrameWithEveryPlace(benchmark::State& state) {
     rt.Step(1.0f / 120.0f);
     for (auto _ : state) rt.Step(1.0f / 120.0f);
     state.counters["objects"] = people;
+    state.counters["limit_us"] = 40;
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_FrameWithEveryPlace)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,7 @@ static void BM_BuildMainScene(benchmark::State& state) {
         engine::Runtime::Get().Step(1.0f / 60.0f);
     }
     state.counters["peak_MB"] = bench::PeakMegabytes();
+    state.counters["limit_ms"] = 3;
     engine::Runtime::Reset();
 }
 BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
