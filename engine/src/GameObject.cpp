@@ -38,8 +38,12 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(std::string_view path) const {
+    // Segment by segment, without copying the path: scene builders look children up by the
+    // thousand.
     const GameObject* current = owner_;
-    for (const auto& part : utf8::Split(path, "/")) {
+    for (size_t start = 0;;) {
+        const size_t slash = path.find('/', start);
+        const std::string_view part = path.substr(start, slash == std::string_view::npos ? slash : slash - start);
         const GameObject* next = nullptr;
         for (const auto& c : current->children_)
             if (c->name == part) {
@@ -48,6 +52,8 @@ Transform* Transform::Find(std::string_view path) const {
             }
         if (!next) return nullptr;
         current = next;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
     }
     return const_cast<Transform*>(&current->transform_);
 }
