@@ -253,6 +253,8 @@ private:
     void InterestTalk(int pal);
     void Confess(int pal);
     void TryConfession(int pal);
+    // True (with the reason as a toast) when a confession to this pal may no longer be made.
+    bool ConfessionRefused(int pal);
     void RequestLeave();
     void ShowNewsDetails(const std::string& title, const std::string& text, const std::string& date, bool signUp);
 };

@@ -457,7 +457,22 @@ void PhoneManager::InterestTalk(int which) {
     rel->DiscussVoid(pal.name, "Chat");
 }
 
+// One confession a game: once she said yes, or the player is with someone else, the offer left on a
+// chat panel gives way to the daily buttons and no roll is made.
+bool PhoneManager::ConfessionRefused(int which) {
+    const Pal& pal = kPals[static_cast<size_t>(which)];
+    WIN6_And_Relation_Manager* rel = WIN6_And_Relation_Manager::Instance();
+    const bool withHer = rel->*pal.relation != 0;
+    if (!withHer && rel->PlayerCurrentRelationStatus == 0) return false;
+    Toast(withHer ? "你们已经在一起了" : "只能跟一人表白，不可分手");
+    if (Ui_Manager::Instance()->WINDOWS_7 && Ui_Manager::Instance()->WINDOWS_7->activeSelf())
+        Ui_Manager::Instance()->Hide_WINDOWS_7();
+    ShowPalButtons(which);
+    return true;
+}
+
 void PhoneManager::Confess(int which) {
+    if (ConfessionRefused(which)) return;
     const Pal& pal = kPals[static_cast<size_t>(which)];
     Ui_Manager* ui = Ui_Manager::Instance();
     ui->Show_WINDOWS_7();
@@ -478,6 +493,7 @@ void PhoneManager::Confess(int which) {
 }
 
 void PhoneManager::TryConfession(int which) {
+    if (ConfessionRefused(which)) return;
     const Pal& pal = kPals[static_cast<size_t>(which)];
     EventAndStoryManager* story = EventAndStoryManager::Instance();
     const bool eventsDone =
@@ -504,7 +520,10 @@ void PhoneManager::TryConfession(int which) {
         TaskManager::Instance()->修改任务数据并检测是否完成任务("26", 1);
         ValueManager::Instance()->*pal.favourability = 71;
         rel->关系晋升的函数(pal.name);
-        dm->PlayChat(pal.name, pal.successChain, [which] {
+        // The offer goes at once; her chat gets its daily buttons back when her answer has ended.
+        if (GameObject* panel = (this->*pal.panel).get()) HideChatPanelBtn(panel);
+        dm->PlayChat(pal.name, pal.successChain, [this, which] {
+            ShowPalButtons(which);
             DialogManager* d = DialogManager::Instance();
             d->Play(1011001_row);
             EventAndStoryManager* s = EventAndStoryManager::Instance();

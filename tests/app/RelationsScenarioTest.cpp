@@ -266,3 +266,55 @@ TEST_F(RelationsScenarioTest, ThePanelShowsTheDaysCountsAsTheyChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// One confession a game. 小花 says yes on the phone; her chat then offers the daily chat again,
+// and however much she likes the player later, no second roll replays the confession or sets
+// her favourability back.
+TEST_F(RelationsScenarioTest, AConfessionThatSucceededIsNotOfferedAgain) {
+    NewGame();
+    ValueManager* values = ValueManager::Instance();
+    EventAndStoryManager* story = EventAndStoryManager::Instance();
+    // Her story has come far enough, and she would say yes.
+    story->Event_Xiaohua_4_Judger = 2;
+    story->Event_Xiaohua_7_Judger = 1;
+    rel()->小花表白成功率 = 100;
+    rel()->小花当前关系阶段 = 3;
+    values->XiaohuaFavorability = 70;
+    rel()->AddXiaohuaChatFriends();
+    std::string s = CloseWindows(Do("w 1"));
+
+    s = Do("p 手机");
+    s = Do("p 微信");
+    s = Do("p 小花");
+    s = Do("p 回复：  会的");
+    s = Do("w 2");
+    s = Do("p 返回好友列表");
+    s = Do("p 小花");
+    ASSERT_TRUE(Has(s, "跟她表白")) << s;
+    s = Do("p 跟她表白");
+    ASSERT_TRUE(Open("WINDOWS_7")) << s;
+    s = Do("p WINDOWS_7_Options1");
+    s = Do("w 30");
+    EXPECT_EQ(rel()->XiaohuaRelation, 1) << s;
+    EXPECT_EQ(rel()->PlayerCurrentRelationStatus, 1);
+    EXPECT_EQ(values->XiaohuaFavorability, 71);
+    s = CloseWindows(s);
+
+    // She grows fonder; her chat, still open, offers what partners do.
+    values->XiaohuaFavorability = 85;
+    if (!Open("WINDOWS_4_Phone")) s = Do("p 手机");
+    s = Do("w 1");
+    EXPECT_FALSE(Has(s, "跟她表白")) << s;
+    if (Has(s, "跟她表白")) {  // a press of what is left of the offer changes nothing
+        s = Do("p 跟她表白");
+        if (Open("WINDOWS_7")) s = Do("p WINDOWS_7_Options1");
+        s = Do("w 30");
+    }
+    EXPECT_EQ(values->XiaohuaFavorability, 85) << s;
+    EXPECT_EQ(rel()->XiaohuaRelation, 1);
+    EXPECT_EQ(rel()->小花表白失败后冷却, 0);
+}
+
+}  // namespace
