@@ -69,7 +69,16 @@ void RoundManager::Start() {
     if (Animation_日期) Animation_日期->text = std::to_string(Mon) + "月" + std::to_string(Day) + "日";
 }
 
+// Once an ending has taken the screen the game is over: no round ends and none begins, whatever
+// button or timer asks for it.
+bool RoundManager::RefusedOverEnding(std::string_view step) {
+    if (!EndingStarted()) return false;
+    engine::Log::Info("结局已开始, 不再进行回合步骤: " + std::string(step));
+    return true;
+}
+
 void RoundManager::NextRound() {
+    if (RefusedOverEnding("NextRound")) return;
     Trace("RoundManager.NextRound");
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     if (engine::GameObject* anim = store->NextRoundAnimation.get()) {
@@ -84,6 +93,7 @@ void RoundManager::NextRound() {
 }
 
 void RoundManager::RoundStartStep() {
+    if (RefusedOverEnding("RoundStartStep")) return;
     Trace("RoundManager.RoundStartStep");
     A2_SceneObjectManager* store = A2_SceneObjectManager::Instance();
     if (engine::GameObject* player = store->Player.get()) {
@@ -136,6 +146,8 @@ void RoundManager::RoundStartStep() {
 }
 
 void RoundManager::CalendarStep() {
+    // A bankruptcy at this round's month end still lets the rest of this step run.
+    if (RefusedOverEnding("CalendarStep")) return;
     Trace("RoundManager.CalendarStep");
     ComputerPanelManager* computer = ComputerPanelManager::Instance();
     UiWorkingRoomManager* studio = UiWorkingRoomManager::Instance();

@@ -50,5 +50,6 @@ public:
 
 private:
     static void Trace(std::string_view step);
+    static bool RefusedOverEnding(std::string_view step);
     // A deferred step of the sequence, dropped with this component.
 };

@@ -230,7 +230,14 @@ void EventAndStoryManager::Later(float seconds, std::function<void()> fn) {
         engine::Log::Error("EventAndStoryManager: DelayedExecutionManager 未注册, 剧情步骤未执行");
         return;
     }
-    delayed->ExecuteWithDelay(seconds, std::move(fn), this);
+    // A story step that comes due over an ending is dropped: the ending has the screen for good.
+    delayed->ExecuteWithDelay(seconds, [fn = std::move(fn)] {
+        if (Outcome_Manager::Instance()->是否已开始结局) {
+            engine::Log::Info("结局已开始, 剧情步骤不再执行");
+            return;
+        }
+        fn();
+    }, this);
 }
 
 void EventAndStoryManager::PlayRow(DialogRow row, std::function<void()> atEnd) {

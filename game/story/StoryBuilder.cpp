@@ -126,16 +126,19 @@ void BuildEndings(SceneContext& ctx) {
     om->结局图片_自给自足 = "Endings/结局图片_自给自足";
     om->结局图片_俺是耕田滴 = "Endings/结局图片_俺是耕田滴";
 
-    engine::GameObject* confirm =
-        layout::Panel(ctx.canvas, "OutComeConfirmWindwos", {0, 0}, {1100, 800}, false);
+    // The confirmation covers the whole screen, so that once an ending shows no press reaches the
+    // game under it; its frame in the middle holds the texts and the two buttons.
+    engine::GameObject* confirm = layout::Panel(ctx.canvas, "OutComeConfirmWindwos", {0, 0},
+                                                {layout::kScreenWidth, layout::kScreenHeight}, false);
     om->OutComeConfirmWindwos = confirm;
-    om->OutComeTitle = layout::Label(confirm, "OutComeTitle", "", {0, 330}, {1000, 80});
-    om->OutComeCondition = layout::Label(confirm, "OutComeCondition", "", {0, 250}, {1000, 60});
-    engine::GameObject* picture = engine::GameObject::CreateUI("OutComeImage", confirm, {0, -10}, {800, 420});
+    engine::GameObject* frame = layout::Panel(confirm, "OutComeFrame", {0, 0}, {1100, 800});
+    om->OutComeTitle = layout::Label(frame, "OutComeTitle", "", {0, 330}, {1000, 80});
+    om->OutComeCondition = layout::Label(frame, "OutComeCondition", "", {0, 250}, {1000, 60});
+    engine::GameObject* picture = engine::GameObject::CreateUI("OutComeImage", frame, {0, -10}, {800, 420});
     om->OutComeImage = picture->AddComponent<engine::Image>();
     const auto buttons = layout::Row(2, {0, -320}, 360);
-    om->Btn_LookOutCome = layout::MakeButton(confirm, "Btn_LookOutCome", "阅读结局", buttons[0]);
-    om->Btn_SkipOutCome = layout::MakeButton(confirm, "Btn_SkipOutCome", "跳过结局", buttons[1]);
+    om->Btn_LookOutCome = layout::MakeButton(frame, "Btn_LookOutCome", "阅读结局", buttons[0]);
+    om->Btn_SkipOutCome = layout::MakeButton(frame, "Btn_SkipOutCome", "跳过结局", buttons[1]);
 
     engine::GameObject* text =
         layout::Panel(ctx.canvas, "OutCome", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
