@@ -166,8 +166,11 @@ void BuildEndings(SceneContext& ctx) {
 
 // The story director and the intro of a new game: a full-screen page under the talk window, shown
 // until the new-game snapshot is written.
+// Scene value chosen here: the mother's first money gift (story event 6, before any random gift)
+// is 500, the middle of what her random gifts give (300 to 700), so it reads and pays like them.
 void BuildStoryDirector(SceneContext& ctx) {
     auto* story = GameObject::Create("EventAndStoryManager")->AddComponent<EventAndStoryManager>();
+    story->motherRandomMoney = 500;
     GameObject* plot = Panel(ctx.canvas, "PlotStart", {0, 0}, {layout::kScreenWidth, layout::kScreenHeight}, false);
     Label(plot, "PlotStartTitle", "回到县城", {0, 300}, {1200, 100});
     Label(plot, "PlotStartText",

@@ -163,3 +163,24 @@ TEST_F(FamilyChatsScenarioTest, HetongxuesGoodNewsWaitsForHisChat) {
 }
 
 }  // namespace
+
+namespace {
+
+// Round 4: the mother's first help pays what her message says, as her later gifts do.
+TEST_F(FamilyChatsScenarioTest, TheMothersFirstHelpPaysWhatSheSays) {
+    Do("p 新游戏");
+    std::string s = ReadTalk(session_->Screen());
+    story_talk::AnswerStoryChats(*session_);
+    s = CloseWindows(session_->Screen());
+    story()->event9Judger = story()->event12Judger = true;  // rounds 2 and 3 were lived through
+    RoundManager::Instance()->Round = 3;
+    RoundManager::Instance()->Day = 7;
+    ValueManager::Instance()->currentA1Value = 5000;
+    s = Sleep();
+    ASSERT_EQ(RoundManager::Instance()->Round, 4);
+    EXPECT_TRUE(story()->event6Judger) << s;
+    EXPECT_TRUE(Said("老妈", "这里是500块钱")) << s;
+    EXPECT_EQ(ValueManager::Instance()->currentA1Value, 5500);
+}
+
+}  // namespace

@@ -259,6 +259,8 @@ TEST_F(LongGameScenarioTest, SixtyRoundsWithQuitsAndContinues) {
         const int cash = values->currentA1Value;
         switch (round % 5) {
             case 0:
+                // Worn down, a player rests instead of carrying bricks into the health ending.
+                if (values->currentA3Value <= 40) break;
                 Travel("工地");
                 if (Use("包工头", "搬砖-日薪制")) ++worked;
                 break;
