@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <map>
-#include <optional>
+#include <set>
 #include <variant>
 
 #include "engine/DataDirectory.h"
@@ -27,11 +27,16 @@ struct Statement {
 
 struct Store {
     sqlite3* db = nullptr;
+    // Prepared once per open: a flush runs one statement per changed key.
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    std::string journalMode;
     bool opened = false;  // an open was attempted for the current directory
     std::string path;
     std::map<std::string, Value, std::less<>> values;
-    // Pending changes: a value to write, or nullopt for a delete.
-    std::map<std::string, std::optional<Value>, std::less<>> pending;
+    // Keys changed since the last flush; the value to write is the one in `values` (a key no
+    // longer there is deleted).
+    std::set<std::string, std::less<>> pending;
     std::function<void()> beforeCommit;
 };
 Store& store() {
@@ -55,10 +60,23 @@ bool openAndRead(Store& s, std::string& error, int& code) {
                         nullptr) != SQLITE_OK)
         return fail();
     sqlite3_busy_timeout(s.db, 2000);
+    // Write-ahead log with a sync at every commit: a commit appends the changed pages to the log
+    // and syncs it once, and is then on the disk (a rollback journal syncs two or three times and may
+    // still roll the last commit back after a power cut, when the journal's removal never reached the
+    // disk). A process killed before the commit leaves frames without a commit mark, which the next
+    // open ignores.
+    {
+        Statement mode(s.db, "PRAGMA journal_mode=WAL");
+        if (!mode.stmt || sqlite3_step(mode.stmt) != SQLITE_ROW) return fail();
+        const auto* m = reinterpret_cast<const char*>(sqlite3_column_text(mode.stmt, 0));
+        s.journalMode = m ? m : "";
+    }
     if (!exec(s.db, "PRAGMA synchronous=FULL") ||
         !exec(s.db,
               "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"))
         return fail();
+    if (s.journalMode != "wal")
+        Log::Warning("偏好设置数据库不能使用预写日志, 改用 " + s.journalMode + " (" + s.path + ")");
     Statement q(s.db, "SELECT key, type, value FROM prefs");
     if (!q.stmt) return fail();
     std::map<std::string, Value, std::less<>> loaded;
@@ -78,11 +96,18 @@ bool openAndRead(Store& s, std::string& error, int& code) {
         }
     }
     if (rc != SQLITE_DONE) return fail();
+    if (sqlite3_prepare_v2(s.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                           &s.upsert, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1", -1, &s.remove, nullptr) != SQLITE_OK)
+        return fail();
     s.values = std::move(loaded);
     return true;
 }
 
 void closeDb(Store& s) {
+    sqlite3_finalize(s.upsert);
+    sqlite3_finalize(s.remove);
+    s.upsert = s.remove = nullptr;
     if (s.db) sqlite3_close_v2(s.db);
     s.db = nullptr;
 }
@@ -131,8 +156,12 @@ Store& ready() {
 
 void put(std::string_view key, Value v) {
     Store& s = ready();
-    s.values[std::string(key)] = v;
-    s.pending[std::string(key)] = std::move(v);
+    auto it = s.values.find(key);
+    if (it == s.values.end())
+        s.values.emplace(std::string(key), std::move(v));
+    else
+        it->second = std::move(v);
+    if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
 }
 
 bool bindValue(sqlite3_stmt* st, const Value& v) {
@@ -146,7 +175,8 @@ bool bindValue(sqlite3_stmt* st, const Value& v) {
     }
     const auto& str = std::get<std::string>(v);
     sqlite3_bind_int(st, 2, kString);
-    return sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+    // The value stays in `values`, untouched, until the statement is reset.
+    return sqlite3_bind_text(st, 3, str.data(), static_cast<int>(str.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
 }  // namespace
@@ -176,6 +206,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
     const std::string* v = std::get_if<std::string>(&it->second);
     return v ? *v : std::string(defaultValue);
 }
+const std::string* Preferences::FindString(std::string_view key) {
+    Store& s = ready();
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : std::get_if<std::string>(&it->second);
+}
+std::string Preferences::JournalMode() {
+    Store& s = ready();
+    return s.db ? s.journalMode : std::string();
+}
 bool Preferences::HasKey(std::string_view key) {
     Store& s = ready();
     return s.values.find(key) != s.values.end();
@@ -184,7 +223,7 @@ void Preferences::DeleteKey(std::string_view key) {
     Store& s = ready();
     auto it = s.values.find(key);
     if (it != s.values.end()) s.values.erase(it);
-    s.pending[std::string(key)] = std::nullopt;
+    if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
 }
 
 int Preferences::PendingChanges() { return static_cast<int>(ready().pending.size()); }
@@ -197,19 +236,14 @@ bool Preferences::Flush() {
         return false;
     }
     bool ok = exec(s.db, "BEGIN IMMEDIATE");
-    {
-        Statement upsert(s.db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-        Statement remove(s.db, "DELETE FROM prefs WHERE key = ?1");
-        ok = ok && upsert.stmt && remove.stmt;
-        for (auto it = s.pending.begin(); ok && it != s.pending.end(); ++it) {
-            sqlite3_stmt* st = it->second ? upsert.stmt : remove.stmt;
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            ok = sqlite3_bind_text(st, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT) ==
-                 SQLITE_OK;
-            if (ok && it->second) ok = bindValue(st, *it->second);
-            ok = ok && sqlite3_step(st) == SQLITE_DONE;
-        }
+    for (auto it = s.pending.begin(); ok && it != s.pending.end(); ++it) {
+        const auto value = s.values.find(*it);
+        sqlite3_stmt* st = value != s.values.end() ? s.upsert : s.remove;
+        ok = sqlite3_bind_text(st, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC) == SQLITE_OK;
+        if (ok && value != s.values.end()) ok = bindValue(st, value->second);
+        ok = ok && sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
     }
     if (ok && s.beforeCommit) s.beforeCommit();
     if (ok) ok = exec(s.db, "COMMIT");

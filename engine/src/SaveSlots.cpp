@@ -1,5 +1,6 @@
 #include "engine/SaveSlots.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -13,11 +14,20 @@
 namespace engine {
 namespace {
 
-// Live saved components, first of each type name only (a slot has one object per type).
+// Live saved components of the runtime, in creation order, first of each type name only (a slot
+// has one object per type).
 std::vector<SavedComponent*> savedComponents() {
+    std::vector<std::pair<uint64_t, SavedComponent*>> live;
+    for (SavedComponent* saved : SavedComponent::Instances()) {
+        const auto* c = dynamic_cast<const Component*>(saved);
+        if (c && c->IsAlive() && c->gameObject() && c->creationSerial() != 0)
+            live.emplace_back(c->creationSerial(), saved);
+    }
+    std::sort(live.begin(), live.end());
     std::vector<SavedComponent*> out;
     std::set<std::string> seen;
-    for (SavedComponent* c : Runtime::Get().ComponentsOfType<SavedComponent>(true)) {
+    for (const auto& entry : live) {
+        SavedComponent* c = entry.second;
         const std::string name = c->SaveTypeName();
         if (!seen.insert(name).second) {
             Log::Warning("存档组件重复, 只保存第一个: " + name);
@@ -28,11 +38,8 @@ std::vector<SavedComponent*> savedComponents() {
     return out;
 }
 
-std::optional<std::string> readSlot(const SaveSlot& slot) {
-    if (slot.store == SaveSlot::Store::Preferences) {
-        if (!Preferences::HasKey(slot.name)) return std::nullopt;
-        return Preferences::GetString(slot.name);
-    }
+// The text of a slot kept as a file; empty when it cannot be read.
+std::optional<std::string> readFile(const SaveSlot& slot) {
     const auto path = DataDirectory::PathOf(slot.name);
     if (!path || !std::filesystem::exists(*path)) return std::nullopt;
     auto text = ReadWholeFile(*path);
@@ -70,51 +77,69 @@ std::string SaveSlot::Describe() const {
     return store == Store::Preferences ? name : "文件 " + name;
 }
 
-nlohmann::ordered_json SaveSerializer::Capture() {
-    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+// The slot's text straight from the members: no document is built on the way.
+std::string SaveSerializer::CaptureText() {
+    std::string text;
+    text.reserve(64 * 1024);
+    text.push_back('{');
+    bool first = true;
     for (SavedComponent* c : savedComponents()) {
-        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-        SaveFields writer = SaveFields::Writer(fields);
+        if (!first) text.push_back(',');
+        first = false;
+        text += DumpJson(nlohmann::ordered_json(c->SaveTypeName()));
+        text += ":{";
+        std::string fields;
+        SaveFields writer = SaveFields::TextWriter(fields);
         c->DeclareSavedFields(writer);
-        data[c->SaveTypeName()] = std::move(fields);
+        text += fields;
+        text.push_back('}');
     }
-    return data;
+    text.push_back('}');
+    return text;
 }
 
+nlohmann::ordered_json SaveSerializer::Capture() { return nlohmann::ordered_json::parse(CaptureText()); }
+
 bool SaveSerializer::Apply(const nlohmann::ordered_json& data, std::string& error) {
+    return Apply(nlohmann::json(data), error);
+}
+
+bool SaveSerializer::Apply(const nlohmann::json& data, std::string& error) {
     if (!data.is_object()) {
         error = "顶层不是对象";
         return false;
     }
-    const auto components = savedComponents();
-    // Check everything first so that a bad slot restores nothing.
-    for (SavedComponent* c : components) {
-        const std::string name = c->SaveTypeName();
+    struct Pending {
+        SavedComponent* component;
+        SaveFields stager;
+    };
+    std::vector<Pending> pending;
+    // Decode everything first so that a bad slot restores nothing.
+    for (SavedComponent* c : savedComponents()) {
+        std::string name = c->SaveTypeName();
         auto it = data.find(name);
         if (it == data.end()) continue;
         if (!it->is_object()) {
             error = name + " 不是对象";
             return false;
         }
-        SaveFields checker = SaveFields::Checker(*it, name);
-        c->DeclareSavedFields(checker);
-        if (checker.errors() > 0) {
-            error = "字段类型错误: " + checker.firstError();
+        SaveFields stager = SaveFields::Stager(*it, std::move(name));
+        c->DeclareSavedFields(stager);
+        if (stager.errors() > 0) {
+            error = "字段类型错误: " + stager.firstError();
             return false;
         }
+        pending.push_back({c, std::move(stager)});
     }
-    for (SavedComponent* c : components) {
-        const std::string name = c->SaveTypeName();
-        auto it = data.find(name);
-        if (it == data.end()) continue;
-        SaveFields reader = SaveFields::Reader(*it, name);
-        c->DeclareSavedFields(reader);
+    for (Pending& p : pending) {
+        SaveFields committer = SaveFields::Committer(p.stager);
+        p.component->DeclareSavedFields(committer);
     }
     return true;
 }
 
 bool SaveSerializer::Save(const SaveSlot& slot) {
-    const std::string text = DumpJson(Capture());
+    const std::string text = CaptureText();
     if (slot.store == SaveSlot::Store::Preferences) {
         Preferences::SetString(slot.name, text);
         if (!Preferences::Flush()) {
@@ -132,17 +157,35 @@ bool SaveSerializer::Save(const SaveSlot& slot) {
 }
 
 SaveSerializer::LoadResult SaveSerializer::Load(const SaveSlot& slot) {
-    const auto text = readSlot(slot);
-    if (!text) return LoadResult::Missing;
-    std::string error;
-    nlohmann::ordered_json data;
-    try {
-        data = nlohmann::ordered_json::parse(*text);
-    } catch (const std::exception& e) {
-        error = std::string("JSON解析失败: ") + e.what();
+    std::optional<std::string> fileText;
+    std::string_view text;
+    if (slot.store == SaveSlot::Store::Preferences) {
+        // Read in place: the stored text is parsed without a copy.
+        const std::string* stored = Preferences::FindString(slot.name);
+        if (!stored) {
+            if (!Preferences::HasKey(slot.name)) return LoadResult::Missing;
+        } else {
+            text = *stored;
+        }
+    } else {
+        fileText = readFile(slot);
+        if (!fileText) return LoadResult::Missing;
+        text = *fileText;
     }
-    if (error.empty() && Apply(data, error)) return LoadResult::Loaded;
-    const std::string aside = KeepAside(slot, *text);
+    std::string error;
+    {
+        nlohmann::json data;
+        try {
+            data = nlohmann::json::parse(text.begin(), text.end());
+        } catch (const std::exception& e) {
+            error = std::string("JSON解析失败: ") + e.what();
+        }
+        // The components are told their fields from the document, which is dropped before the
+        // first frame.
+        if (error.empty() && Apply(data, error)) return LoadResult::Loaded;
+    }
+    const std::string kept(text);  // the store changes below
+    const std::string aside = KeepAside(slot, kept);
     Log::Error("存档无法读取, 按不存在处理: " + slot.Describe() + " (" + error + "), 原文另存为 " + aside);
     return LoadResult::Corrupt;
 }

@@ -12,6 +12,7 @@
 #include "game/core/TaskManager.h"
 #include "game/core/ValueManager.h"
 #include "game/core/save_manager.h"
+#include "game/farm_trade/ItemAndShopManager.h"
 
 namespace {
 
@@ -131,6 +132,34 @@ TEST_F(SaveLoadTest, ContinueRestoresEverySavedField) {
         for (const auto& [field, value] : fields.items())
             EXPECT_EQ(restored[component][field], value) << field;
     }
+}
+
+// The slot's text is the object the field writers make (the format every earlier save has), and
+// a save after a round that changed a few fields reads back equal.
+TEST_F(SaveLoadTest, ARoundThatChangedAFewFieldsReadsBackEqual) {
+    LoadMainScene();
+    Frames(2);
+    TaskManager::Instance()->创建任务("20");
+    Seconds(0.5);
+    PlayOneRound();
+    nlohmann::ordered_json written = nlohmann::ordered_json::object();
+    for (auto* c : rt().ComponentsOfType<engine::SavedComponent>(true)) {
+        if (written.contains(c->SaveTypeName())) continue;
+        engine::SaveFields writer = engine::SaveFields::Writer(written[c->SaveTypeName()]);
+        c->DeclareSavedFields(writer);
+    }
+    EXPECT_EQ(Preferences::GetString("data1.es3"), engine::DumpJson(written));
+
+    ValueManager::Instance()->currentC4Value += 13;
+    ItemAndShopManager::Instance()->物品和商品信息类ListT.at(2).物品数量 += 4;
+    ASSERT_TRUE(save_manager::Instance()->es3存档("data1"));
+    const auto saved = nlohmann::ordered_json::parse(Preferences::GetString("data1.es3"));
+    EXPECT_EQ(saved.at("ValueManager").at("currentC4Value"), ValueManager::Instance()->currentC4Value);
+
+    Restart();
+    LoadMainScene();
+    EXPECT_EQ(engine::SaveSerializer::Capture(), saved);
+    EXPECT_TRUE(TaskManager::Instance()->检测是否在进行指定任务("20"));
 }
 
 TEST_F(SaveLoadTest, SlotOperations) {

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -123,6 +125,78 @@ TEST_F(PreferencesTest, AWriterKilledBeforeCommitLeavesThePreviousValue) {
         EXPECT_EQ(Preferences::GetInt("round"), 4);
         Preferences::Close();
     }
+}
+
+// A store written before the write-ahead log (rollback journal) keeps its values and is switched.
+TEST_F(PreferencesTest, AStoreWithARollbackJournalOpensWithItsValues) {
+    Preferences::CloseWithoutFlush();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file(Preferences::kFileName).c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=DELETE;"
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES ('0', 2, '{\"es3存档索引\":1}'), ('data1.es3', 2, '{}'),"
+                           " ('n', 0, 5);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(Preferences::GetString("0"), "{\"es3存档索引\":1}");
+    EXPECT_EQ(Preferences::GetString("data1.es3"), "{}");
+    EXPECT_EQ(Preferences::GetInt("n"), 5);
+    EXPECT_EQ(Preferences::JournalMode(), "wal");
+    Preferences::SetInt("n", 6);
+    ASSERT_TRUE(Preferences::Flush());
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("n"), 6);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// A power cut while the log is being appended leaves its last frames torn: wherever the log
+// breaks off, the store opens with the previous values or, when the whole commit is there, the new
+// ones, never a mix and never a damaged store.
+TEST_F(PreferencesTest, ALogCutOffAnywhereShowsTheOldOrTheNewValues) {
+    Preferences::SetString("slot", std::string(50000, 'a'));
+    Preferences::SetInt("round", 1);
+    ASSERT_TRUE(Preferences::Flush());
+    Preferences::Close();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Preferences::SetString("slot", std::string(50000, 'b'));
+        Preferences::SetInt("round", 2);
+        ::_exit(Preferences::Flush() ? 0 : 1);  // gone without closing: the log stays as written
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    namespace fs = std::filesystem;
+    const std::string db = file(Preferences::kFileName), log = db + "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    const auto logSize = static_cast<std::uintmax_t>(fs::file_size(log));
+    ASSERT_GT(logSize, 50000u);
+    bool sawNew = false;
+    for (std::uintmax_t cut : {std::uintmax_t{0}, std::uintmax_t{31}, std::uintmax_t{4000}, logSize / 2,
+                               logSize - 4097, logSize - 1, logSize}) {
+        SCOPED_TRACE(cut);
+        const std::string copy = dir + "/cut" + std::to_string(cut);
+        fs::create_directories(copy);
+        fs::copy_file(db, copy + "/" + Preferences::kFileName);
+        fs::copy_file(log, copy + "/" + Preferences::kFileName + "-wal");
+        fs::resize_file(copy + "/" + Preferences::kFileName + "-wal", cut);
+        DataDirectory::Set(copy);
+        const int round = Preferences::GetInt("round");
+        const std::string slot = Preferences::GetString("slot");
+        ASSERT_TRUE(round == 1 || round == 2);
+        EXPECT_EQ(slot, std::string(50000, round == 1 ? 'a' : 'b'));
+        if (cut == logSize) {
+            EXPECT_EQ(round, 2);
+        }
+        sawNew = sawNew || round == 2;
+        Preferences::CloseWithoutFlush();
+    }
+    EXPECT_TRUE(sawNew);
+    EXPECT_EQ(Log::CountContaining("偏好设置数据库无法读取"), 0);
+    DataDirectory::Set(dir);
 }
 
 TEST_F(PreferencesTest, SwitchingTheDataDirectoryFlushesIntoTheOldOne) {

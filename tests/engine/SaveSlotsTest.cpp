@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -56,6 +60,27 @@ public:
     int value = 1;
     std::string SaveTypeName() const override { return "Other"; }
     void DeclareSavedFields(SaveFields& f) override { f.Field("value", value); }
+};
+
+// Saves one value through a local, restoring it after the field as a camera does with its speed;
+// `renamed` makes the next declaration name its field differently.
+class Speed : public Component, public SavedComponent {
+public:
+    float smooth = 0, snap = 0;
+    bool snapping = false;
+    bool renamed = false;
+    std::string SaveTypeName() const override { return "Speed"; }
+    void DeclareSavedFields(SaveFields& f) override {
+        float speed = snapping ? snap : smooth;
+        f.Field("speed", speed);
+        if (f.mode() == SaveFields::Mode::Read) (snapping ? snap : smooth) = speed;
+        if (renamed) {
+            renamed = false;
+            f.Field("later", snap);
+        } else {
+            f.Field("snap", snap);
+        }
+    }
 };
 
 class SaveSlotsTest : public DataDirTest {
@@ -193,6 +218,82 @@ TEST_F(SaveSlotsTest, DeleteRemovesTheSlot) {
         EXPECT_FALSE(SaveSerializer::Exists(slot));
         EXPECT_FALSE(SaveSerializer::Delete(slot));
     }
+}
+
+// The slot is written straight from the members; its text is what the field writer's object dumps.
+TEST_F(SaveSlotsTest, TheTextIsTheFieldWritersObject) {
+    keeper->Fill();
+    keeper->文本 = "引号\"与\\反斜杠\n\t\x01";
+    keeper->速度 = 1e-7f;
+    nlohmann::ordered_json expected = nlohmann::ordered_json::object();
+    for (SavedComponent* c : rt().ComponentsOfType<SavedComponent>(true)) {
+        SaveFields writer = SaveFields::Writer(expected[c->SaveTypeName()]);
+        c->DeclareSavedFields(writer);
+    }
+    EXPECT_EQ(SaveSerializer::CaptureText(), DumpJson(expected));
+    EXPECT_EQ(SaveSerializer::Capture(), expected);
+}
+
+TEST_F(SaveSlotsTest, AFieldSavedThroughALocalIsRestored) {
+    rt().BeginBuild();
+    Speed* speed = GameObject::Create("speed")->AddComponent<Speed>();
+    rt().EndBuild();
+    const SaveSlot slot = SaveSlot::InPreferences("data1.es3");
+    speed->smooth = 2.5f;
+    speed->snap = 7;
+    ASSERT_TRUE(SaveSerializer::Save(slot));
+    speed->smooth = speed->snap = 0;
+    ASSERT_EQ(SaveSerializer::Load(slot), SaveSerializer::LoadResult::Loaded);
+    EXPECT_EQ(speed->smooth, 2.5f);
+    EXPECT_EQ(speed->snap, 7);
+
+    // While snapping, the saved speed is the one to restore after the snap.
+    speed->snapping = true;
+    speed->smooth = speed->snap = 0;
+    ASSERT_EQ(SaveSerializer::Load(slot), SaveSerializer::LoadResult::Loaded);
+    EXPECT_EQ(speed->smooth, 0);
+    EXPECT_EQ(speed->snap, 7);  // "snap" is declared after "speed" and wins
+
+    // A declaration that names another field the second time through still reads the slot.
+    speed->snapping = false;
+    speed->smooth = speed->snap = 0;
+    Preferences::SetString("data1.es3", R"({"Speed":{"speed":4,"snap":1,"later":9}})");
+    ASSERT_EQ(SaveSerializer::Load(slot), SaveSerializer::LoadResult::Loaded);
+    EXPECT_EQ(speed->smooth, 4);
+    EXPECT_EQ(speed->snap, 1);
+    speed->renamed = true;  // the decoding pass names "later", the restoring pass "snap"
+    speed->snap = 0;
+    ASSERT_EQ(SaveSerializer::Load(slot), SaveSerializer::LoadResult::Loaded);
+    EXPECT_EQ(speed->snap, 1);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// A process killed inside the save, before the commit, leaves the previous slot whole.
+TEST_F(SaveSlotsTest, ASaveKilledBeforeItsCommitLeavesThePreviousSlot) {
+    const SaveSlot slot = SaveSlot::InPreferences("data1.es3");
+    keeper->Fill();
+    other->value = 7;
+    ASSERT_TRUE(SaveSerializer::Save(slot));
+    Restart();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        keeper->现金 = 1;
+        keeper->物品.assign(100000, {"应季蔬菜", 9, 1});  // larger than the page cache
+        other->value = 2;
+        Preferences::SetBeforeCommitHook([] { ::kill(::getpid(), SIGKILL); });
+        SaveSerializer::Save(slot);
+        ::_exit(0);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    Clear();
+    ASSERT_EQ(SaveSerializer::Load(slot), SaveSerializer::LoadResult::Loaded);
+    expectFilled(*keeper);
+    EXPECT_EQ(keeper->物品.size(), 2u);
+    EXPECT_EQ(other->value, 7);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 TEST_F(SaveSlotsTest, DestroyedComponentsAreNotSaved) {

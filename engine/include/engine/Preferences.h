@@ -20,6 +20,9 @@ public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // The stored text of a string key, read in place; valid until the store next changes. Null
+    // when the key is missing or holds another type.
+    static const std::string* FindString(std::string_view key);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     // Commits the pending changes; false (logged) when the database could not be written, in
@@ -27,6 +30,9 @@ public:
     static bool Flush();
     // Number of changes not yet flushed.
     static int PendingChanges();
+
+    // The database's journal mode as SQLite names it ("wal"); empty when no database is open.
+    static std::string JournalMode();
 
     // Flushes and closes the database; the next call opens it again (from the current directory).
     static void Close();

@@ -39,10 +39,13 @@ public:
     // the player (SetAside) and returns where it went.
     static std::string KeepAside(const SaveSlot& slot, const std::string& text);
 
-    // The object Save writes, from the live components.
+    // The text Save writes, from the live components, and the same as an object.
+    static std::string CaptureText();
     static nlohmann::ordered_json Capture();
     // Checks `data` against the live components; on success restores it and returns true,
-    // otherwise restores nothing and puts the first problem into `error`.
+    // otherwise restores nothing and puts the first problem into `error`. Every field is decoded
+    // once.
+    static bool Apply(const nlohmann::json& data, std::string& error);
     static bool Apply(const nlohmann::ordered_json& data, std::string& error);
 };
 
