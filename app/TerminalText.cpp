@@ -185,6 +185,40 @@ std::string Escaped(std::string_view input) {
     return out;
 }
 
+namespace {
+
+// Punctuation that closes what comes before it, which a line must not start with.
+bool closingPunctuation(std::string_view ch) {
+    static constexpr std::string_view kClosing[] = {"，", "。", "、", "；", "：", "？", "！", "）", "】", "》",
+                                                    "」", "』", "”", "’", "…", "～", "·", ",", ".", ";",
+                                                    ":", "?", "!", ")", "]", "}"};
+    for (std::string_view c : kClosing)
+        if (ch == c) return true;
+    return false;
+}
+
+size_t charLength(std::string_view s, size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Start of each character of a piece (colour codes skipped).
+std::vector<size_t> charStarts(std::string_view piece) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < piece.size();) {
+        if (piece[i] == '\x1b') {
+            const size_t end = piece.find('m', i);
+            i = end == std::string_view::npos ? piece.size() : end + 1;
+            continue;
+        }
+        out.push_back(i);
+        i += std::min(charLength(piece, i), piece.size() - i);
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<std::string> WrapLine(std::string_view line, int columns) {
     std::vector<std::string> out{std::string()};
     int have = 0;
@@ -196,13 +230,27 @@ std::vector<std::string> WrapLine(std::string_view line, int columns) {
             i = stop;
             continue;
         }
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const size_t len = charLength(line, i);
         const std::string_view ch = line.substr(i, len);
         const int w = engine::utf8::DisplayWidth(ch);
         if (have + w > columns && have > 0) {
-            out.emplace_back();
+            // A closing mark takes the character before it (and the marks before that) along, so
+            // that no line starts with one; a piece of nothing but such marks is cut as it comes.
+            std::string carried;
+            if (closingPunctuation(ch)) {
+                const std::vector<size_t> starts = charStarts(out.back());
+                size_t keep = starts.size();
+                while (keep > 0 && closingPunctuation(std::string_view(out.back()).substr(
+                                       starts[keep - 1], charLength(out.back(), starts[keep - 1]))))
+                    --keep;
+                if (keep > 1) {
+                    carried = out.back().substr(starts[keep - 1]);
+                    out.back().resize(starts[keep - 1]);
+                }
+            }
+            out.emplace_back(carried);
             have = 0;
+            for (size_t at : charStarts(carried)) have += engine::utf8::DisplayWidth(carried.substr(at, charLength(carried, at)));
         }
         out.back() += ch;
         have += w;

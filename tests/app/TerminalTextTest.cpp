@@ -93,6 +93,12 @@ TEST(TerminalTextTest, LinesAreCutBetweenCharactersAndColourCodesTakeNoColumn) {
         {"", 4, {""}},
         {"\x1b[38;2;255;0;0m钱钱\x1b[39m", 2, {"\x1b[38;2;255;0;0m钱", "钱\x1b[39m"}},
         {"现", 1, {"现"}},  // narrower than one character: the character still shows
+        // No line starts with a closing mark: the character before it goes along.
+        {"现金，现金", 4, {"现", "金，", "现金"}},
+        {"现金现金。」好", 8, {"现金现", "金。」好"}},
+        {"a,b", 1, {"a", ",", "b"}},  // a line of one character cannot give it up
+        {"\x1b[38;2;255;0;0m钱钱\x1b[39m，", 4, {"\x1b[38;2;255;0;0m钱", "钱\x1b[39m，"}},
+        {"，，，", 2, {"，", "，", "，"}},
     };
     for (const auto& c : cases) EXPECT_EQ(host::WrapLine(c.line, c.columns), c.pieces) << c.line;
 }
