@@ -11,6 +11,10 @@ inline constexpr std::string_view kPlayer = "Player";
 inline constexpr std::string_view kToastRoot = "GlobalPrompt";
 inline constexpr std::string_view kTouchableTag = "NPC";
 inline constexpr std::string_view kMenuScene = "Menu";
+// Unread dots are plain pictures named so ("PhoneGreenPoint", "NewsDot"); a control with one shown
+// carries the marker.
+inline constexpr std::string_view kDotNameEndings[] = {"GreenPoint", "Dot"};
+inline constexpr std::string_view kDotMarker = "●";
 
 // Labels of the head-up display shown as the bar at the top. `row` groups them into lines
 // (0: date, 1: the four bars, 2: skills and personal attributes, 3: next month's charges); an empty caption shows the

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <set>
+#include <unordered_map>
 
 #include "app/DisplayNames.h"
 #include "app/SceneNames.h"
 #include "app/TerminalText.h"
 #include "app/WorldQuery.h"
+#include "game/farm_trade/ItemAndShopManager.h"
 #include "game/town/MapsSwitchManager.h"
+#include "game/town/TouchHandlers.h"
 
 namespace host {
 namespace {
@@ -72,32 +76,153 @@ engine::Vector2 screenOf(const GameObject& o) {
     return {p.x, p.y};
 }
 
+// An unread dot: a plain picture named as the game names its dots, shown.
+bool isDot(const GameObject& o) {
+    if (o.GetComponent<Text>()) return false;
+    for (std::string_view ending : names::kDotNameEndings)
+        if (o.name.size() >= ending.size() && o.name.compare(o.name.size() - ending.size(), ending.size(), ending) == 0)
+            return true;
+    return false;
+}
+
+// Item pictures by sprite, so that a good the game shows only as its picture reads by its name.
+using PictureNames = std::map<std::string, std::string, std::less<>>;
+PictureNames itemPictures() {
+    PictureNames out;
+    if (ItemAndShopManager* items = ItemAndShopManager::_instance.get())
+        for (const auto& r : items->物品和商品信息类ListT)
+            if (!r.物品图标.empty()) out.emplace(r.物品图标, r.物品名称);
+    return out;
+}
+
 // Texts of a control's subtree in reading order, joined by a blank; a control nested inside has
 // its own. `seeThrough`: also the texts a transparent group hides (for a control one can press
-// but not see).
-std::string textsOf(const GameObject& root, bool seeThrough) {
-    std::vector<std::pair<engine::Vector2, std::string>> found;
+// but not see). An item's picture reads as the item's name unless a label already says it; a
+// shown unread dot adds its marker.
+std::string textsOf(const GameObject& root, bool seeThrough, const PictureNames* pictures = nullptr) {
+    std::vector<std::pair<engine::Vector2, std::string>> found, named;
+    bool dot = false;
     std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
         if (!o.activeSelf() || (&o != &root && isControl(o)) || (!seeThrough && hiddenByGroup(o))) return;
         if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(shownText(o, *t)))
             found.push_back({screenOf(o), shownText(o, *t)});
+        if (auto* img = o.GetComponent<engine::Image>(); pictures && img && img->enabled() && !img->sprite.empty())
+            if (auto it = pictures->find(img->sprite); it != pictures->end()) named.push_back({screenOf(o), it->second});
+        if (&o != &root && isDot(o)) dot = true;
         for (const auto& child : o.children()) walk(*child);
     };
     walk(root);
+    for (auto& n : named) {
+        bool said = false;
+        for (const auto& f : found) said = said || PlainText(f.second).find(n.second) != std::string::npos;
+        if (!said) found.push_back(std::move(n));
+    }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
         if (std::abs(a.first.y - b.first.y) > kRowTolerance) return a.first.y > b.first.y;
         return a.first.x < b.first.x;
     });
     std::string out;
     for (const auto& [pos, text] : found) out += (out.empty() ? "" : " ") + text;
+    if (dot) out += (out.empty() ? "" : " ") + std::string(names::kDotMarker);
     return out;
 }
 
+// Which drawn elements lie over which: the pointer's hit test, read once for the whole screen.
+// Drawing order is the pre-order walk of the loaded scenes; an element drawn later lies above.
+class Cover {
+public:
+    Cover() {
+        for (engine::Scene* scene : engine::Runtime::Get().LoadedScenes())
+            for (const auto& root : scene->roots()) walk(*root, true);
+    }
+    bool known(const GameObject& o) const { return spans_.count(&o) > 0; }
+    int index(const GameObject& o) const { return spans_.at(&o).first; }
+    bool inside(const GameObject& o, const GameObject& root) const {
+        const auto& [first, last] = spans_.at(&root);
+        const int i = index(o);
+        return i >= first && i <= last;
+    }
+    // Some point of it is not under an element drawn above it (its own subtree is part of it). A
+    // control counts as covered where a press would go to something else; a label only where a
+    // panel lies over it (the talk window's tap-anywhere button lies over its text, not hiding it).
+    bool Visible(const GameObject& o, bool pressed) const {
+        if (!o.transform().isRect || !known(o)) return true;
+        const engine::ScreenRect r = engine::GetScreenRect(o.transform());
+        std::vector<const engine::ScreenRect*> over;
+        const auto& [first, last] = spans_.at(&o);
+        for (const auto& t : targets_)
+            if (t.index > last && (pressed || t.panel) && overlaps(t.rect, r)) over.push_back(&t.rect);
+        if (over.empty()) return true;
+        auto bare = [&](engine::Vector2 p) {
+            for (const auto* c : over)
+                if (c->Contains(p)) return false;
+            return true;
+        };
+        if (bare({(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2})) return true;
+        constexpr int kSteps = 10;  // as finely as a press looks for a bare part of a control
+        for (int j = 0; j <= kSteps; ++j)
+            for (int i = 0; i <= kSteps; ++i)
+                if (bare({r.xMin + (r.xMax - r.xMin) * static_cast<float>(i) / kSteps,
+                          r.yMin + (r.yMax - r.yMin) * static_cast<float>(j) / kSteps}))
+                    return true;
+        return false;
+    }
+    // Plain pictures (no control) below `root`, which may be panels laid over others.
+    std::vector<const GameObject*> PanelsBelow(const GameObject& root) const {
+        std::vector<const GameObject*> out;
+        for (const auto& t : targets_)
+            if (t.panel && t.object != &root && known(root) && inside(*t.object, root)) out.push_back(t.object);
+        return out;
+    }
+
+private:
+    struct Target {
+        const GameObject* object;
+        int index;
+        engine::ScreenRect rect;
+        bool panel;  // a picture, not a control nor inside one
+    };
+    static bool overlaps(const engine::ScreenRect& a, const engine::ScreenRect& b) {
+        return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+    }
+    static bool target(const GameObject& o) {
+        if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled() && img->raycastTarget) return true;
+        if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget) return true;
+        if (auto* btn = o.GetComponent<Button>(); btn && btn->enabled()) return true;
+        return false;
+    }
+    void walk(const GameObject& o, bool hits, bool inControl = false) {
+        if (!o.activeSelf() || !o.IsAlive()) return;
+        if (auto* g = o.GetComponent<engine::CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) hits = false;
+        const int at = next_++;
+        const bool control = isControl(o);
+        if (hits && o.transform().isRect && target(o)) {
+            auto* img = o.GetComponent<engine::Image>();
+            targets_.push_back({&o, at, engine::GetScreenRect(o.transform()),
+                                !control && !inControl && img && img->enabled() && img->raycastTarget});
+        }
+        for (const auto& child : o.children()) walk(*child, hits, inControl || control);
+        spans_[&o] = {at, next_ - 1};
+    }
+    int next_ = 0;
+    std::unordered_map<const GameObject*, std::pair<int, int>> spans_;  // draw index, last index below
+    std::vector<Target> targets_;
+};
+
 struct Collector {
     const std::set<const Text*>& barTexts;
+    const PictureNames& pictures;
     std::vector<ScreenItem> items;
     std::vector<GameObject*> controlOf;  // parallel to items; null for labels
+    std::vector<const GameObject*> sourceOf;  // parallel to items: the control, label or field
     std::vector<bool> pressable;
+
+    void add(ScreenItem item, const GameObject& source, GameObject* control, bool canPress) {
+        items.push_back(std::move(item));
+        sourceOf.push_back(&source);
+        controlOf.push_back(control);
+        pressable.push_back(canPress);
+    }
 
     // `seen`: no transparent group above; controls there still take presses, so they are listed.
     void visit(const GameObject& o, bool seen = true) {
@@ -106,13 +231,14 @@ struct Collector {
         if (isControl(o)) {
             auto* toggle = o.GetComponent<engine::Toggle>();
             const bool isToggle = !(o.GetComponent<Button>() && o.GetComponent<Button>()->enabled());
-            std::string text = textsOf(o, !seen);
-            if (text.empty()) text = DisplayNames::Game().NameOf(o);
-            if (text.empty()) text = "（按钮）";
+            std::string text = textsOf(o, !seen, &pictures);
+            if (text.empty() || text == names::kDotMarker) {
+                const std::string tableName = DisplayNames::Game().NameOf(o);
+                text = tableName + (text.empty() || tableName.empty() ? "" : " ") + text;
+            }
+            if (engine::utf8::Trim(text).empty() || text == names::kDotMarker) text = "（按钮）";
             if (isToggle) text += toggle->isOn() ? "（开）" : "（关）";
-            items.push_back({true, text, 0, screenOf(o)});
-            controlOf.push_back(const_cast<GameObject*>(&o));
-            pressable.push_back(interactable(o));
+            add({true, text, 0, screenOf(o)}, o, const_cast<GameObject*>(&o), interactable(o));
             // Its labels are its text; a control inside it is a control of its own.
             std::function<void(const GameObject&)> nested = [&](const GameObject& c) {
                 if (!c.activeSelf()) return;
@@ -122,18 +248,13 @@ struct Collector {
             for (const auto& child : o.children()) nested(*child);
             return;
         }
-        if (auto* field = o.GetComponent<engine::InputField>(); seen && field && field->enabled()) {
-            items.push_back({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : Escaped(field->text)) + "］", 0,
-                             screenOf(o)});
-            controlOf.push_back(nullptr);
-            pressable.push_back(false);
-        }
+        if (auto* field = o.GetComponent<engine::InputField>(); seen && field && field->enabled())
+            add({false, "［输入框：" + (field->text.empty() ? std::string("（空）") : Escaped(field->text)) + "］", 0,
+                 screenOf(o)},
+                o, nullptr, false);
         if (auto* t = o.GetComponent<Text>();
-            seen && t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t))) {
-            items.push_back({false, shownText(o, *t), 0, screenOf(o)});
-            controlOf.push_back(nullptr);
-            pressable.push_back(false);
-        }
+            seen && t && t->enabled() && !barTexts.count(t) && !blank(shownText(o, *t)))
+            add({false, shownText(o, *t), 0, screenOf(o)}, o, nullptr, false);
         for (const auto& child : o.children()) visit(*child, seen);
     }
 };
@@ -248,6 +369,22 @@ bool IsTouchable(const GameObject& object) {
            HasEnabledCollider(object);
 }
 
+bool TouchDoesSomething(const GameObject& object) {
+    return !TouchTestedWithoutHandler(object);
+}
+
+// The labels on a world object, in tree order (a plot's growth and state).
+std::string worldTexts(const GameObject& root) {
+    std::string out;
+    root.VisitTree(false, [&](const GameObject& o) {
+        if (hiddenByGroup(o)) return true;
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !blank(shownText(o, *t)))
+            out += (out.empty() ? "" : " ") + shownText(o, *t);
+        return true;
+    });
+    return out;
+}
+
 void ControlNumbers::Apply(ScreenModel& m) {
     std::vector<std::pair<engine::Ref<GameObject>, int>> kept;
     std::vector<int> numberOf(m.buttons.size(), 0);
@@ -287,8 +424,8 @@ const ShownButton* ButtonNumbered(const ScreenModel& model, int number) {
 }
 
 bool HasWindow(const ScreenModel& model, std::string_view id) {
-    for (const auto& w : model.windows)
-        if (w.name == id) return true;
+    for (const auto& w : model.openWindows)
+        if (w == id) return true;
     return false;
 }
 
@@ -333,6 +470,8 @@ ScreenModel CaptureScreen() {
     for (auto& r : rows)
         if (!r.empty()) m.bar.push_back(std::move(r));
 
+    const Cover cover;
+    const PictureNames pictures = itemPictures();
     for (GameObject* canvas : canvases) {
         // Controls and labels placed straight on the canvas make one block; every other shown
         // child is a window of its own, in drawing order.
@@ -344,25 +483,84 @@ ScreenModel CaptureScreen() {
             else blocks.push_back({child->name, {child.get()}});
         }
         for (const auto& [name, roots] : blocks) {
-            Collector col{barTexts, {}, {}, {}};
+            Collector col{barTexts, pictures, {}, {}, {}, {}};
             for (const GameObject* root : roots) col.visit(*root);
-            if (col.items.empty()) continue;
-            ShownWindow win;
-            win.name = name;
-            for (const auto& rowIdx : readingRows(col.items)) {
-                std::vector<ScreenItem> row;
-                for (size_t i : rowIdx) {
-                    ScreenItem item = col.items[i];
-                    if (item.isButton && col.pressable[i]) {
-                        item.number = static_cast<int>(m.buttons.size()) + 1;
-                        m.buttons.push_back({col.controlOf[i], col.controlOf[i]->name, PlainText(item.text),
-                                             item.screen, item.number});
-                    }
-                    row.push_back(std::move(item));
+            if (!name.empty() && !col.items.empty()) m.openWindows.push_back(name);
+            // Buttons of one window that read alike are told apart by the table's name for them
+            // (the map's locked places all read "未解锁").
+            std::map<std::string, int> alike;
+            for (size_t i = 0; i < col.items.size(); ++i)
+                if (col.controlOf[i]) ++alike[col.items[i].text];
+            for (size_t i = 0; i < col.items.size(); ++i)
+                if (col.controlOf[i] && alike[col.items[i].text] > 1) {
+                    const std::string tableName = DisplayNames::Game().NameOf(*col.controlOf[i]);
+                    if (!tableName.empty() && PlainText(col.items[i].text).find(tableName) == std::string::npos)
+                        col.items[i].text = tableName + " " + col.items[i].text;
                 }
-                win.rows.push_back(std::move(row));
+            // A panel of the window laid over another part of it (an app screen over the phone's
+            // home screen) is a window of its own: what it holds, and what is drawn over it, is
+            // listed after what lies beneath it, never mixed into the same rows.
+            std::vector<const GameObject*> layers;
+            if (!name.empty())
+                for (const GameObject* panel : cover.PanelsBelow(*roots.front())) {
+                    const engine::ScreenRect r = engine::GetScreenRect(panel->transform());
+                    for (const GameObject* source : col.sourceOf)
+                        if (source->transform().isRect && cover.known(*source) &&
+                            cover.index(*source) < cover.index(*panel) && !cover.inside(*source, *panel)) {
+                            const engine::ScreenRect s = engine::GetScreenRect(source->transform());
+                            if (s.xMin >= r.xMin && s.xMax <= r.xMax && s.yMin >= r.yMin && s.yMax <= r.yMax) {
+                                layers.push_back(panel);
+                                break;
+                            }
+                        }
+                }
+            // Numbered in reading order over the whole window, covered controls too, so that a
+            // control's number does not depend on what lies over it.
+            std::vector<bool> visible(col.items.size());
+            std::vector<int> numberOf(col.items.size(), 0);
+            for (size_t i = 0; i < col.items.size(); ++i)
+                visible[i] = cover.Visible(*col.sourceOf[i], col.controlOf[i] != nullptr);
+            for (const auto& rowIdx : readingRows(col.items))
+                for (size_t i : rowIdx)
+                    if (col.items[i].isButton && col.pressable[i]) {
+                        numberOf[i] = static_cast<int>(m.buttons.size()) + 1;
+                        m.buttons.push_back({col.controlOf[i], col.controlOf[i]->name, PlainText(col.items[i].text),
+                                             col.items[i].screen, numberOf[i], !visible[i]});
+                    }
+            // Only what can be seen (and so pressed) shows, in the topmost layer it lies in.
+            std::vector<std::vector<size_t>> byLayer(layers.size() + 1);
+            for (size_t i = 0; i < col.items.size(); ++i) {
+                const GameObject& source = *col.sourceOf[i];
+                if (!visible[i]) continue;
+                size_t at = 0;
+                for (size_t l = 0; l < layers.size(); ++l) {
+                    const GameObject& layer = *layers[l];
+                    if (!cover.known(source)) break;
+                    const bool holds = cover.inside(source, layer) ||
+                                       (cover.index(layer) < cover.index(source) &&
+                                        engine::GetScreenRect(layer.transform()).Contains(screenOf(source)));
+                    if (holds) at = l + 1;
+                }
+                byLayer[at].push_back(i);
             }
-            m.windows.push_back(std::move(win));
+            for (const auto& members : byLayer) {
+                if (members.empty()) continue;
+                std::vector<ScreenItem> shown;
+                for (size_t i : members) shown.push_back(col.items[i]);
+                ShownWindow win;
+                win.name = name;
+                for (const auto& rowIdx : readingRows(shown)) {
+                    std::vector<ScreenItem> row;
+                    for (size_t k : rowIdx) {
+                        const size_t i = members[k];
+                        ScreenItem item = col.items[i];
+                        item.number = numberOf[i];
+                        row.push_back(std::move(item));
+                    }
+                    win.rows.push_back(std::move(row));
+                }
+                m.windows.push_back(std::move(win));
+            }
         }
         if (GameObject* toasts = findActive(canvas, names::kToastRoot))
             for (const auto& toast : toasts->children())
@@ -393,11 +591,13 @@ ScreenModel CaptureScreen() {
             t.id = o.name;
             t.name = DisplayNames::Game().NameOf(o);
             if (t.name.empty()) t.name = o.name;
+            t.texts = worldTexts(o);
+            if (PlainText(t.texts) == t.name) t.texts.clear();  // the label it is named after
             if (player) {
                 t.hasDistance = true;
                 t.distance = engine::Vector3::Distance(player->transform().position(), o.transform().position());
             }
-            m.things.push_back(std::move(t));
+            (TouchDoesSomething(o) ? m.things : m.bystanders).push_back(std::move(t));
             return true;
         });
     };
@@ -405,9 +605,10 @@ ScreenModel CaptureScreen() {
     else
         for (GameObject* w : worlds) addThings(*w);
     // Left to right along the strip, as the player sees the place.
-    std::stable_sort(m.things.begin(), m.things.end(), [](const ShownThing& a, const ShownThing& b) {
-        return a.object->transform().position().x < b.object->transform().position().x;
-    });
+    for (auto* list : {&m.things, &m.bystanders})
+        std::stable_sort(list->begin(), list->end(), [](const ShownThing& a, const ShownThing& b) {
+            return a.object->transform().position().x < b.object->transform().position().x;
+        });
     return m;
 }
 
@@ -457,19 +658,29 @@ std::string RenderScreen(const ScreenModel& m, bool colour, int columns) {
         out.rule("提示");
         for (const auto& t : m.toasts) out.add("  ", ToTerminal(t, colour));
     }
-    if (m.hasPlace || !m.things.empty()) {
+    if (m.hasPlace || !m.things.empty() || !m.bystanders.empty()) {
         std::string title = m.hasPlace ? "地点 " + m.placeName : std::string("周围");
         if (m.hasPlayer) title += "（你在 x = " + distanceText(m.playerX) + "）";
         out.rule(title);
         if (m.things.empty()) out.add("  ", "（现在没有能点的人或物）");
+        // The touchable ones by their numbers, and among them, left to right, those who are only
+        // there: "(-)", as a button that cannot be pressed shows "[-]".
+        std::vector<std::pair<int, const ShownThing*>> shown;
+        for (size_t i = 0; i < m.things.size(); ++i) shown.push_back({static_cast<int>(i) + 1, &m.things[i]});
+        for (const auto& b : m.bystanders) shown.push_back({0, &b});
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+            return a.second->object && b.second->object &&
+                   a.second->object->transform().position().x < b.second->object->transform().position().x;
+        });
         int nameWidth = 0;
-        for (const auto& t : m.things) nameWidth = std::max(nameWidth, Columns(t.name));
-        for (size_t i = 0; i < m.things.size(); ++i) {
-            const auto& t = m.things[i];
-            std::string line = "(" + std::to_string(i + 1) + ") ";
-            if (i + 1 < 10 && m.things.size() >= 10) line += " ";
-            line += t.hasDistance ? PadTo(t.name, nameWidth, false) + "  距离 " + distanceText(t.distance)
-                                  : PlainText(t.name);
+        for (const auto& [number, t] : shown) nameWidth = std::max(nameWidth, Columns(t->name));
+        const bool wide = m.things.size() >= 10;
+        for (const auto& [number, t] : shown) {
+            std::string line = number ? "(" + std::to_string(number) + ") " : std::string("(-) ");
+            if (wide && (number == 0 || number < 10)) line += " ";
+            line += t->hasDistance ? PadTo(t->name, nameWidth, false) + "  距离 " + distanceText(t->distance)
+                                   : PlainText(t->name);
+            if (!t->texts.empty()) line += "  " + ToTerminal(t->texts, colour);
             out.add("  ", line);
         }
     }

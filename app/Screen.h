@@ -29,12 +29,14 @@ struct ShownButton {
     std::string text;  // shown text, markup dropped
     engine::Vector2 screen;
     int number = 0;  // as shown: "[number]"
+    bool covered = false;  // wholly under a window above: not shown, yet it keeps its number
 };
 
 struct ShownThing {
     engine::Ref<engine::GameObject> object;
     std::string id;    // the object's name, for scripts
     std::string name;  // what the player reads
+    std::string texts; // what is written on it (a plot's status), markup kept; may be empty
     bool hasDistance = false;
     float distance = 0;  // from the player
 };
@@ -49,6 +51,7 @@ struct ScreenModel {
     std::string sceneTitle;  // what the player reads for it; may be empty
     std::vector<std::vector<BarCell>> bar;  // lines of the head-up bar
     std::vector<ShownWindow> windows;
+    std::vector<std::string> openWindows;  // names of every open window, wholly covered ones too
     std::vector<std::string> toasts;
     bool hasPlace = false;
     std::string placeId;
@@ -56,13 +59,14 @@ struct ScreenModel {
     bool hasPlayer = false;
     float playerX = 0;  // where the player stands along the place
     std::vector<ShownThing> things;    // touchable, numbered from 1
-    std::vector<ShownButton> buttons;  // pressable, in reading order; numbered from 1 in that order
-                                       // unless a numbering keeps earlier numbers (KeepNumbers)
+    std::vector<ShownThing> bystanders;  // there, but a touch on them does nothing: not numbered
+    std::vector<ShownButton> buttons;  // pressable (shown or covered), in reading order; numbered from 1 in that order
+                                       // unless a numbering keeps earlier numbers (ControlNumbers)
 };
 
 ScreenModel CaptureScreen();
 // Numbers of the controls on screen, kept from one screen to the next: a control keeps its number
-// while it stays on the screen; one that shows up takes the lowest number free.
+// while it stays on the screen (under a window too); one that shows up takes the lowest number free.
 class ControlNumbers {
 public:
     void Apply(ScreenModel& model);
@@ -84,7 +88,10 @@ std::string RenderScreen(const ScreenModel& model, bool colour, int columns = 0)
 // The player object, or null.
 engine::GameObject* FindPlayer();
 // True when the object counts as touchable: active, tagged for touching and holding an enabled
-// 2-D collider.
+// 2-D collider. Whether a touch does anything is TouchDoesSomething.
 bool IsTouchable(const engine::GameObject& object);
+// False for a person or object the game tests for touches without any handler (only its bubble
+// pops); true for every other.
+bool TouchDoesSomething(const engine::GameObject& object);
 
 }  // namespace host

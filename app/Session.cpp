@@ -112,8 +112,7 @@ constexpr const char* kIdsHint = "（脚本里也可以用对象名：p Btn_Next
 std::string IdsText(const ScreenModel& m) {
     std::string out = "场景 " + m.sceneName;
     if (m.hasPlace) out += "，地点 " + m.placeId;
-    for (const auto& w : m.windows)
-        if (!w.name.empty()) out += "\n窗口 " + w.name;
+    for (const auto& w : m.openWindows) out += "\n窗口 " + w;
     for (const auto& b : m.buttons) out += "\n[" + std::to_string(b.number) + "] " + b.id;
     for (size_t i = 0; i < m.things.size(); ++i)
         out += "\n(" + std::to_string(i + 1) + ") " + m.things[i].id;
@@ -508,7 +507,13 @@ CommandOutcome Session::Run(std::string_view line) {
                 found = ButtonNumbered(screen, cmd.number);
                 if (!found) return badLine("没有编号为 " + std::to_string(cmd.number) + " 的按钮");
             } else {
-                found = ByIdThenText(screen.buttons, cmd.text, &ShownButton::text);
+                // What shows wins over a covered control of the same text.
+                std::vector<ShownButton> shown;
+                for (const auto& b : screen.buttons)
+                    if (!b.covered) shown.push_back(b);
+                found = ByIdThenText(shown, cmd.text, &ShownButton::text);
+                if (found) found = ButtonNumbered(screen, found->number);
+                else found = ByIdThenText(screen.buttons, cmd.text, &ShownButton::text);
                 if (!found) return badLine("没有文字含“" + Shortened(cmd.text) + "”的按钮");
             }
             return Press(*found);

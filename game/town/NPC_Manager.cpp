@@ -1,6 +1,8 @@
 #include "game/town/NPC_Manager.h"
+#include "game/town/TouchHandlers.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Animation.h"
 #include "engine/Camera.h"
@@ -67,7 +69,41 @@ bool NPC_Manager::PlayerWithin(GameObject* obj, float distance) {
     return d <= distance;  // a distance that is not a number fails
 }
 
+namespace {
+
+// The objects the touch tests looked at, with the frame of their last test and whether any test
+// of that frame had a handler to run for them.
+struct TouchRecord {
+    engine::Ref<GameObject> object;
+    int64_t frame = -1;
+    bool handled = false;
+};
+std::unordered_map<const GameObject*, TouchRecord>& touchRecords() {
+    static std::unordered_map<const GameObject*, TouchRecord> map;
+    return map;
+}
+
+void NoteHandler(GameObject* obj, bool named, const NPC_Manager::Action& callback) {
+    if (!obj) return;
+    auto& map = touchRecords();
+    if (map.size() > 4096)  // drop the objects that are gone
+        std::erase_if(map, [](const auto& entry) { return !entry.second.object; });
+    TouchRecord& r = map[obj];
+    const int64_t now = engine::Time::frameCount();
+    if (r.object.get() != obj || r.frame != now) r = {engine::Ref<GameObject>(obj), now, false};
+    r.handled = r.handled || (named && callback);
+}
+
+}  // namespace
+
+bool TouchTestedWithoutHandler(const GameObject& obj) {
+    const auto it = touchRecords().find(&obj);
+    return it != touchRecords().end() && it->second.object.get() == &obj &&
+           it->second.frame >= engine::Time::frameCount() - 1 && !it->second.handled;
+}
+
 void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, const std::string& npcName, const Action& callback) {
+    NoteHandler(obj, obj && obj->name == npcName, callback);
     if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     for (const engine::RaycastResult& hit : engine::EventSystem::PressHits()) {
         GameObject* o = hit.gameObject;
@@ -81,6 +117,7 @@ void NPC_Manager::检测射线点击气泡(float 激活距离, GameObject* obj, 
 
 void NPC_Manager::FirstHitTouchTest(float activationDistance, GameObject* obj, const std::string& npcName,
                                     const Action& callback) {
+    NoteHandler(obj, obj && obj->name == npcName, callback);
     if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     const auto hits = engine::EventSystem::PressHits();
     if (hits.empty() || hits.front().gameObject != obj) return;
@@ -90,6 +127,8 @@ void NPC_Manager::FirstHitTouchTest(float activationDistance, GameObject* obj, c
 
 void NPC_Manager::PointTouchTest(float activationDistance, GameObject* obj, const std::vector<std::string>& npcNames,
                                  const Action& callback) {
+    if (obj)
+        for (const std::string& name : npcNames) NoteHandler(obj, obj->name == name, callback);
     if (!obj || !engine::EventSystem::PressReachesWorld()) return;
     engine::Camera* cam = engine::Camera::main();
     if (!cam) {

@@ -3,7 +3,8 @@
 #include "game/town/TownKit.h"
 
 void NPC_Xiaohong::Update() {
-    NPC_Manager::Instance()->检测射线点击气泡(activationDistance, gameObject(), "NPC_Xiaohong", [this] { OnTouch(); });
+    // A touch only pops the bubble: no handler, so the screen lists them as present, not touchable.
+    NPC_Manager::Instance()->检测射线点击气泡(activationDistance, gameObject(), "NPC_Xiaohong", nullptr);
 }
 
 void NPC_Xiaohong::OnTouch() {}

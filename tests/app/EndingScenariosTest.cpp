@@ -68,6 +68,16 @@ std::string LastScreen(const std::string& name) {
         EXPECT_EQ(run.exitStatus, 0) << name << " stopped on a bad command:\n"
                                      << (run.screens.empty() ? std::string() : run.screens.back());
         if (!run.screens.empty()) last = run.screens.back();
+        // Wrapped at 80 columns, a Chinese line never starts with closing punctuation.
+        for (const auto& screen : run.screens) {
+            std::istringstream lines(screen);
+            for (std::string line; std::getline(lines, line);) {
+                const size_t text = line.find_first_not_of(' ');
+                if (text == std::string::npos) continue;
+                for (const char* mark : {"，", "。", "、", "；", "：", "？", "！", "）", "」", "》"})
+                    EXPECT_NE(line.compare(text, std::string(mark).size(), mark), 0) << name << ": " << line;
+            }
+        }
     }
     engine::Runtime::Reset();
     fs::remove_all(dir);

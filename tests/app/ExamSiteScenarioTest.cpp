@@ -92,7 +92,7 @@ TEST_F(ExamSiteScenarioTest, FromPracticeToTheTotalScore) {
     ASSERT_EQ(pc->面试时间, 7);
     ASSERT_GE(pc->笔试成绩, 75);
     s = OpenSite();
-    s = Do("p 查询成绩");
+    s = CloseWindows(Do("p 查询成绩"));  // the task's reward window comes over the scores
     EXPECT_TRUE(Has(s, "本轮考试成绩")) << s;
     EXPECT_TRUE(Has(s, "待公示")) << s;
     Do("p 关闭");

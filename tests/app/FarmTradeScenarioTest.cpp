@@ -281,6 +281,7 @@ TEST_F(FarmTradeScenarioTest, TheLotteryWindowInThePhone) {
     s = CloseAll(Do("p 购买"));
     EXPECT_EQ(CommodityManager::Instance()->彩票中奖索引, 1);
     CommodityManager::Instance()->可提现金额 = 150;  // as a drawn prize would leave it
+    if (Open("WINDOWS_8_Shop")) s = Do("p 关闭");  // the shop lies over the phone
     s = Do("p 手机");
     s = Do("p 彩票");
     ASSERT_TRUE(Has(s, "你的未提现金额: 150")) << s;

@@ -10,6 +10,10 @@
 
 #include "GameHost.h"
 #include "core/GoldenFile.h"
+#include "game/careers/ComputerPanelManager.h"
+#include "game/core/ValueManager.h"
+#include "game/farm_trade/PlantingManager.h"
+#include "game/town/MapsSwitchManager.h"
 
 namespace {
 
@@ -69,6 +73,66 @@ TEST_P(GoldenScreensTest, FirstScreensOfANewGame) {
     Do("p 下一步");
     ASSERT_TRUE(Open("WINDOWS_19"));
     Check("round_statistics");
+}
+
+// Windows over windows: only the one on top shows, with its goods, lines and rows; and a plot's
+// bubble as the player reads it.
+TEST_P(GoldenScreensTest, WindowsOverOtherWindowsAndAPlotInGrowth) {
+    Start(GetParam());
+    Do("p 新游戏");
+    story_talk::ReadThrough(*session);
+
+    Do("p 手机");
+    Do("p 拼多多");
+    Check("phone_shop");
+    Do("p Btn_关闭拼多多");
+    Do("p 微信");
+    if (!Has(session->Screen(), "对方：")) Do("p 老妈");
+    Check("chat");
+    Do("p 返回好友列表");
+    Do("p 收起手机");
+
+    ValueManager::Instance()->currentA2Value = 100;
+    Do("t 电脑");
+    Do("p 考公万事屋");
+    Check("exam_site");
+    Do("p 返回桌面");
+
+    // The board once a score of 500 opens it, with a small order taken.
+    ComputerPanelManager* pc = ComputerPanelManager::Instance();
+    pc->ActiveOrderIndex = 1;
+    pc->RandomCreateOrder();
+    Do("p 设计软件");
+    Do("p 商业订单");
+    Do("p 接单平台");
+    int take = 0;
+    for (const auto& w : session->Capture().windows)
+        for (const auto& row : w.rows) {
+            bool small = false;
+            for (const auto& item : row) small = small || Has(item.text, "小型项目");
+            for (const auto& item : row)
+                if (small && !take && item.isButton && Has(item.text, "自己接")) take = item.number;
+        }
+    ASSERT_GT(take, 0) << session->Screen();
+    ReadOn(Do("p " + std::to_string(take)));
+    ASSERT_EQ(pc->OrderedIndex, 1) << session->Screen();
+    if (!pc->OrderPanel->activeSelf()) Do("p 接单平台");
+    Check("order_board");
+    Do("p 返回");
+    Do("p 返回桌面");
+    Do("p 关机");
+
+    // The old house's plot, a third grown and wanting care.
+    MapsSwitchManager* maps = MapsSwitchManager::Instance();
+    maps->判断旧宅地图是否激活的值 = 1;
+    maps->旧宅地图激活();
+    ValueManager::Instance()->currentA2Value = 100;
+    Do("t 门");
+    ReadOn(Do("p 老家旧宅"));
+    Do("w 2");
+    ReadOn(session->Screen());
+    PlantingManager::Instance()->TakingBubble_Farmland_UpdateProgress("NPC_Planting1", "开垦完成", 100, "蔬菜", 33, 1);
+    Check("plot_in_growth");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GoldenScreensTest, ::testing::Values(120, 80),

@@ -88,7 +88,11 @@ TEST_F(LowHealthScenarioTest, LowMoodAndHealthShowTheirNoticesUntilTheDoctorSees
     Do("w 0.5");
     s = Do("p 睡觉");
     ASSERT_TRUE(Open("心情过低提示")) << s;
-    EXPECT_TRUE(Has(s, "心情偏低:降低健康时额外降低2点")) << s;
+    // The notice lies under the night's summary: its text is there for when that closes.
+    std::string notice;
+    if (engine::GameObject* o = engine::GameObject::Find("心情过低提示"))
+        for (auto* t : o->GetComponentsInChildren<engine::Text>()) notice += host::PlainText(t->text);
+    EXPECT_TRUE(Has(notice, "心情偏低:降低健康时额外降低2点")) << notice;
 
     Do("p 下一步");
     Do("p 进入下一回合");

@@ -89,7 +89,10 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
     const int before = greens->物品数量;
     s = Choose("买点", {0, 2});
     EXPECT_EQ(greens->物品数量, before + 2);
-    s = Do("t 小红");
+    // 小红 and the regular only stand about: listed without a number, nothing to touch.
+    s = session_->Screen();
+    EXPECT_TRUE(Has(s, "(-)")) << s;
+    EXPECT_TRUE(session_->Execute("t 小红").bad) << s;
     EXPECT_FALSE(Open("WINDOWS_2")) << s;
 
     // The net bar: the gaming expert, the girl, a regular.
@@ -97,7 +100,7 @@ TEST_F(StreetPeopleScenarioTest, NewGameMeetsEveryoneInTown) {
     s = TalkAndChoose("游戏大佬", "来一局", {}, {7});
     EXPECT_EQ(store->游戏大佬交互次数, 1);
     s = TalkAndChoose("网瘾少女", "交谈", {2}, {2});
-    s = Do("t 网咖常客");
+    EXPECT_TRUE(session_->Execute("t 网咖常客").bad) << s;
     EXPECT_FALSE(Open("WINDOWS_2")) << s;
 
     // The old home: the pool, the farmer, the sketching student.
