@@ -257,7 +257,10 @@ std::vector<std::pair<GameObject*, std::string>> toastsShown() {
 }  // namespace
 
 void Session::NoteToasts() {
-    for (const auto& [object, text] : toastsShown()) {
+    for (const auto& shown : toastsShown()) {
+        // Named copies: clang 14 cannot capture a structured binding in the lambda below.
+        GameObject* const object = shown.first;
+        const std::string& text = shown.second;
         auto seen = std::find_if(toasts_.begin(), toasts_.end(),
                                  [&](const SeenToast& t) { return t.object.get() == object; });
         if (seen != toasts_.end()) {
